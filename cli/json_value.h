@@ -1,0 +1,19 @@
+#pragma once
+
+// JSON text <-> channel values for the CLI. Integers become 32-bit values
+// when they fit and 64-bit otherwise, as the interface sends them; numbers
+// with a fraction or exponent become doubles. Output keeps 64-bit integers
+// exact; text that is not valid UTF-8 is printed with U+FFFD in its place.
+
+#include "host/value.h"
+
+#include <optional>
+#include <string>
+
+namespace orvane::cli {
+
+// The parsed value, or nothing with error set to what is wrong.
+std::optional<host::Value> parseJson(const std::string& text, std::string& error);
+std::string toJson(const host::Value& value);
+
+} // namespace orvane::cli

@@ -1,0 +1,9 @@
+#include "command_line.h"
+
+namespace orvane::cli {
+
+std::vector<std::string> processArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+} // namespace orvane::cli

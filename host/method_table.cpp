@@ -1,0 +1,75 @@
+#include "method_table.h"
+
+#include "platform/platform.h"
+#include "services/size_of.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvane::host {
+namespace {
+
+Value cancel(ServiceContext& context, const Args&) {
+    context.requestCancel();
+    return true;
+}
+
+Value homeDir(ServiceContext&, const Args&) {
+    return platform::profileFolder();
+}
+
+constexpr std::array kMainThreadMethods{
+    MainThreadMethod{"cancel", cancel},      MainThreadMethod{"homeDir", homeDir},
+    MainThreadMethod{"revealPath", nullptr}, MainThreadMethod{"openPath", nullptr},
+    MainThreadMethod{"pickFolder", nullptr},
+};
+
+constexpr std::array kWorkerMethods{
+    WorkerMethod{"systemInfo", true, nullptr},
+    WorkerMethod{"memoryInfo", true, nullptr},
+    WorkerMethod{"optimizeMemory", true, nullptr},
+    WorkerMethod{"scanJunk", false, nullptr},
+    WorkerMethod{"scanLargeFiles", false, nullptr},
+    WorkerMethod{"scanDuplicates", false, nullptr},
+    WorkerMethod{"listApps", false, nullptr},
+    WorkerMethod{"appLeftovers", false, nullptr},
+    WorkerMethod{"uninstallApp", false, nullptr},
+    WorkerMethod{"listStartupItems", true, nullptr},
+    WorkerMethod{"setStartupItem", true, nullptr},
+    WorkerMethod{"removeStartupItem", true, nullptr},
+    WorkerMethod{"analyzeDisk", false, nullptr},
+    WorkerMethod{"deleteItems", false, nullptr},
+    WorkerMethod{"emptyTrash", false, nullptr},
+    WorkerMethod{"sizeOf", false, services::sizeOf},
+};
+
+template <typename Table> auto* findByName(const Table& table, std::string_view name) {
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [name](const auto& method) { return method.name == name; });
+    return it == table.end() || !it->run ? nullptr : &*it;
+}
+
+} // namespace
+
+std::span<const WorkerMethod> workerMethods() {
+    return kWorkerMethods;
+}
+std::span<const MainThreadMethod> mainThreadMethods() {
+    return kMainThreadMethods;
+}
+
+const WorkerMethod* findWorkerMethod(std::string_view name) {
+    return findByName(kWorkerMethods, name);
+}
+
+const MainThreadMethod* findMainThreadMethod(std::string_view name) {
+    return findByName(kMainThreadMethods, name);
+}
+
+bool keepsCancel(std::string_view name) {
+    return std::any_of(kWorkerMethods.begin(), kWorkerMethods.end(), [name](const auto& method) {
+        return method.keepsCancel && method.name == name;
+    });
+}
+
+} // namespace orvane::host

@@ -1,0 +1,34 @@
+#include "../platform.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane::host::platform {
+
+std::string profileFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+std::string envVar(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value ? value : "";
+}
+
+std::int64_t modifiedTime(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return 0;
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec);
+}
+
+ThreadApartment::ThreadApartment() = default;
+ThreadApartment::~ThreadApartment() = default;
+
+Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()>) {
+    return frontEndPoster;
+}
+
+} // namespace orvane::host::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+// The operating-system primitives that several services share. Declared once
+// here; win32/ and linux/ implement them, and CMake picks the set. Service
+// logic calls these and carries no #ifdef.
+//
+// Paths are UTF-8 text on the channel. On Windows they are converted to UTF-16
+// for every call; on Linux they stay bytes end to end, so a name that is not
+// valid UTF-8 is still reachable.
+
+#include "../poster.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvane::host::platform {
+
+// The user's profile folder: FOLDERID_Profile on Windows, $HOME (else the
+// passwd entry) on Linux. "" when it cannot be found.
+std::string profileFolder();
+
+// An environment variable's value; "" when missing, empty or (on Windows)
+// 520 UTF-16 units or longer.
+std::string envVar(std::string_view name);
+
+// Last-write time in whole seconds since 1970, following links; 0 when it
+// cannot be read.
+std::int64_t modifiedTime(const std::string& path);
+
+// Total bytes of the regular files at or under path. Links, junctions and
+// mount points are never entered or counted; unreadable folders are skipped.
+// Checks cancel before each directory entry and returns the sum so far.
+std::int64_t pathSize(const std::string& path, const std::atomic<bool>& cancel);
+
+// The per-thread set-up a worker needs for its whole life (a COM
+// single-threaded apartment on Windows; nothing elsewhere).
+class ThreadApartment {
+  public:
+    ThreadApartment();
+    ~ThreadApartment();
+    ThreadApartment(const ThreadApartment&) = delete;
+    ThreadApartment& operator=(const ThreadApartment&) = delete;
+
+  private:
+    bool m_initialised = false;
+};
+
+// Called once on the main thread. Returns the poster that wakes the main
+// thread to run drain. Windows: creates the message-only window
+// "OrvaneDispatcher" and posts it 0x8011 (the front end's loop must pump
+// window messages); frontEndPoster is not used. Elsewhere: frontEndPoster.
+Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()> drain);
+
+} // namespace orvane::host::platform

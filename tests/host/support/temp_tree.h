@@ -1,0 +1,31 @@
+#pragma once
+
+// A folder of real files for one test, removed when the test ends.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvane::test {
+
+class TempTree {
+  public:
+    TempTree();
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+
+    const std::filesystem::path& root() const { return m_root; }
+    // The root or a path under it, as the UTF-8 text the channel carries.
+    std::string text(std::string_view relative = {}) const;
+
+    // Creates the file (and its parents) with size bytes of filler.
+    std::filesystem::path file(std::string_view relative, std::uintmax_t size);
+    std::filesystem::path folder(std::string_view relative);
+
+  private:
+    std::filesystem::path m_root;
+};
+
+} // namespace orvane::test
