@@ -1,8 +1,9 @@
 #include "command_line.h"
 #include "host/platform/win32/text.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace orvane::cli {
 

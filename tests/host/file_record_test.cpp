@@ -2,9 +2,10 @@
 #include "host/platform/platform.h"
 #include "support/temp_tree.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 using namespace orvane::host;
 

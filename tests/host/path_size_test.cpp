@@ -1,8 +1,9 @@
 #include "host/platform/platform.h"
 #include "support/temp_tree.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <system_error>
 
 using namespace orvane::host;

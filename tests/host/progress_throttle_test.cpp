@@ -1,7 +1,8 @@
 #include "host/service_context.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <vector>
 
 using namespace orvane::host;

@@ -3,9 +3,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+
+#include <string>
 #include <vector>
 
 namespace orvane::host::platform {

@@ -1,9 +1,10 @@
 #include "../platform.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace orvane::host::platform {
 

@@ -1,8 +1,9 @@
 #include "../platform.h"
 #include "text.h"
 
-#include <vector>
 #include <windows.h>
+
+#include <vector>
 
 namespace orvane::host::platform {
 namespace {

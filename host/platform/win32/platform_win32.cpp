@@ -1,9 +1,10 @@
 #include "../platform.h"
 #include "text.h"
 
+#include <windows.h>
+
 #include <objbase.h>
 #include <shlobj.h>
-#include <windows.h>
 
 namespace orvane::host::platform {
 namespace {

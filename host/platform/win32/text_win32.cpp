@@ -1,8 +1,10 @@
 #include "text.h"
 
-#include <climits>
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
+
+#include <climits>
 
 namespace orvane::host::platform {
 

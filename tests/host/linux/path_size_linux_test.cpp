@@ -5,11 +5,12 @@
 #include "support/temp_tree.h"
 
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 using namespace orvane::host;
 using orvane::test::TempTree;

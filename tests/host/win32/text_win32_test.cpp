@@ -2,8 +2,9 @@
 #include "host/platform/win32/text.h"
 #include "support/temp_tree.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 using namespace orvane::host::platform;
 
