@@ -1,0 +1,20 @@
+#include "host_connection.h"
+
+#include "host/dispatcher.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace orvane::app {
+
+void connectHostToEventLoop() {
+    auto& dispatcher = host::Dispatcher::instance();
+    dispatcher.setUp([&dispatcher] {
+        // Any thread: queue the drain on the GUI thread's event loop.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&dispatcher] { dispatcher.drain(); },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace orvane::app
