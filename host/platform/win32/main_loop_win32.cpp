@@ -23,7 +23,9 @@ void MainLoop::runUntil(const std::function<bool()>& done, std::chrono::millisec
                 timerAt - std::chrono::steady_clock::now());
             timeout = left.count() > 0 ? static_cast<DWORD>(left.count()) : 0;
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, timeout, QS_ALLINPUT);
+        // MWMO_INPUTAVAILABLE: wake for messages already queued too, not only
+        // for those that arrived since the queue was last looked at.
+        MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
