@@ -1,6 +1,7 @@
 #include "method_table.h"
 
 #include "platform/platform.h"
+#include "services/delete_items.h"
 #include "services/size_of.h"
 
 #include <algorithm>
@@ -38,8 +39,8 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"setStartupItem", true, nullptr},
     WorkerMethod{"removeStartupItem", true, nullptr},
     WorkerMethod{"analyzeDisk", false, nullptr},
-    WorkerMethod{"deleteItems", false, nullptr},
-    WorkerMethod{"emptyTrash", false, nullptr},
+    WorkerMethod{"deleteItems", false, services::deleteItems},
+    WorkerMethod{"emptyTrash", false, services::emptyTrash},
     WorkerMethod{"sizeOf", false, services::sizeOf},
 };
 
