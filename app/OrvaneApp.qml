@@ -1,10 +1,23 @@
 import QtQuick
-import QtQuick.Window
+import Orvane.Core
 
+// The root window. It is created hidden, already sized and painted in the
+// palette's background, and shown by the start-up code once centred.
 Window {
+    id: window
+
+    title: "Orvane"
     width: 1280
     height: 800
-    visible: true
-    title: "Orvane"
-    color: "#070D17"
+    minimumWidth: 980
+    minimumHeight: 640
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: Theme.vel.background
+    visible: false
+
+    PlaceholderView {
+        anchors.fill: parent
+    }
+
+    WindowResizeFrame {}
 }

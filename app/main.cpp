@@ -1,20 +1,68 @@
 #include "core/host_connection.h"
+#include "core/theme/app_fonts.h"
+#include "folder_picker.h"
+#include "main_window.h"
+#include "process_setup.h"
+#include "window_grab.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QUrl>
 
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+namespace {
+
+struct Options {
+    QString grabFile;
+    int grabDelayMs = 800;
+};
+
+Options parseOptions(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    const QCommandLineOption grab(QStringLiteral("grab"),
+                                  QStringLiteral("Save the window's picture to <file> and quit."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption grabDelay(QStringLiteral("grab-delay"),
+                                       QStringLiteral("Wait <ms> after the first frame."),
+                                       QStringLiteral("ms"));
+    parser.addOptions({grab, grabDelay});
+    parser.parse(app.arguments());
+    Options options;
+    options.grabFile = parser.value(grab);
+    if (parser.isSet(grabDelay)) options.grabDelayMs = parser.value(grabDelay).toInt();
+    return options;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
+    orvane::app::ProcessSetup process;
+    // A QApplication rather than a QGuiApplication: the folder dialog is a QFileDialog.
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QGuiApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/Orvane/assets/branding/logo_square_512.png")));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    orvane::app::loadAppFonts();
     orvane::app::connectHostToEventLoop();
+
     QQmlApplicationEngine engine;
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Orvane/OrvaneApp.qml")));
-    return QGuiApplication::exec();
+    QQuickWindow* window = orvane::app::mainWindow(engine);
+    if (!window) return 1;
+
+    const Options options = parseOptions(app);
+    if (!options.grabFile.isEmpty())
+        orvane::app::grabAfterFirstFrame(*window, options.grabFile, options.grabDelayMs);
+    orvane::app::showMainWindow(*window);
+    return QApplication::exec();
 }

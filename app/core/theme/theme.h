@@ -1,0 +1,119 @@
+#pragma once
+
+// The look of the app, read by every QML file as the singleton `Theme`:
+//   vel       the palette of the current theme (VelColors), animated over
+//             200 ms whenever the brightness changes;
+//   style     the control styling built from that palette (ThemeStyle);
+//   isDark    whether the current theme is the dark one;
+//   isRtl     whether the interface runs right to left (follows the
+//             application's layout direction, which the language sets);
+//   mode      the chosen theme mode: System follows the platform's colours;
+//   the fixed colours, gradients, category palette and font families.
+//
+// Contract: one app-lifetime instance, created on the GUI thread after the
+// QGuiApplication; QML and C++ share it through instance().
+
+#include "theme_style.h"
+#include "vel_colors.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <QVariantAnimation>
+#include <QVariantList>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane::app {
+
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(orvane::app::VelColors vel READ vel NOTIFY velChanged)
+    Q_PROPERTY(orvane::app::ThemeStyle style READ style NOTIFY velChanged)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+    Q_PROPERTY(bool isRtl READ isRtl NOTIFY isRtlChanged)
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
+
+    Q_PROPERTY(QColor accent MEMBER m_accent CONSTANT)
+    Q_PROPERTY(QColor sky MEMBER m_sky CONSTANT)
+    Q_PROPERTY(QColor mint MEMBER m_mint CONSTANT)
+    Q_PROPERTY(QColor violet MEMBER m_violet CONSTANT)
+    Q_PROPERTY(QColor amber MEMBER m_amber CONSTANT)
+    Q_PROPERTY(QColor danger MEMBER m_danger CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER m_ink CONSTANT)
+    Q_PROPERTY(QVariantList accentGradient MEMBER m_accentGradient CONSTANT)
+    Q_PROPERTY(QVariantList redGradient MEMBER m_redGradient CONSTANT)
+    Q_PROPERTY(QVariantList categoryPalette MEMBER m_categoryPalette CONSTANT)
+
+    Q_PROPERTY(QString fontFamily MEMBER m_fontFamily CONSTANT)
+    Q_PROPERTY(QStringList fontFamilies MEMBER m_fontFamilies CONSTANT)
+    Q_PROPERTY(QStringList monoFamilies MEMBER m_monoFamilies CONSTANT)
+    Q_PROPERTY(int transitionMs MEMBER m_transitionMs CONSTANT)
+
+  public:
+    // Stored as these integers by the settings.
+    enum class Mode { System = 0, Light = 1, Dark = 2 };
+    Q_ENUM(Mode)
+
+    static constexpr int kTransitionMs = 200;
+
+    static Theme* instance();
+    static Theme* create(QQmlEngine*, QJSEngine*);
+
+    VelColors vel() const { return m_vel; }
+    ThemeStyle style() const { return ThemeStyle::build(m_vel, m_isDark); }
+    bool isDark() const { return m_isDark; }
+    bool isRtl() const { return m_isRtl; }
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+
+    // Entry index mod 14 of the category palette.
+    Q_INVOKABLE QColor categoryColor(int index) const;
+
+  signals:
+    void velChanged();
+    void isDarkChanged();
+    void isRtlChanged();
+    void modeChanged();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    explicit Theme(QObject* parent);
+
+    void applyBrightness(bool animate);
+    void setVel(const VelColors& vel);
+
+    Mode m_mode = Mode::Dark;
+    bool m_systemDark = false;
+    bool m_isDark = true;
+    bool m_isRtl = false;
+    VelColors m_vel = VelColors::dark();
+    VelColors m_from = m_vel;
+    VelColors m_to = m_vel;
+    QVariantAnimation m_transition;
+
+    const QColor m_accent;
+    const QColor m_sky;
+    const QColor m_mint;
+    const QColor m_violet;
+    const QColor m_amber;
+    const QColor m_danger;
+    const QColor m_ink;
+    const QVariantList m_accentGradient;
+    const QVariantList m_redGradient;
+    const QVariantList m_categoryPalette;
+    const QString m_fontFamily;
+    const QStringList m_fontFamilies;
+    const QStringList m_monoFamilies;
+    const int m_transitionMs = kTransitionMs;
+};
+
+} // namespace orvane::app

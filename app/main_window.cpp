@@ -1,0 +1,24 @@
+#include "main_window.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace orvane::app {
+
+QQuickWindow* mainWindow(const QQmlApplicationEngine& engine) {
+    const QList<QObject*> roots = engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+}
+
+void showMainWindow(QQuickWindow& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame(QPoint(0, 0), window.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window.setPosition(frame.topLeft());
+    }
+    window.show();
+    window.requestActivate();
+}
+
+} // namespace orvane::app
