@@ -2,7 +2,10 @@
 
 #include "platform/platform.h"
 #include "services/delete_items.h"
+#include "services/memory.h"
 #include "services/size_of.h"
+#include "services/startup.h"
+#include "services/system_info.h"
 
 #include <algorithm>
 #include <array>
@@ -26,18 +29,18 @@ constexpr std::array kMainThreadMethods{
 };
 
 constexpr std::array kWorkerMethods{
-    WorkerMethod{"systemInfo", true, nullptr},
-    WorkerMethod{"memoryInfo", true, nullptr},
-    WorkerMethod{"optimizeMemory", true, nullptr},
+    WorkerMethod{"systemInfo", true, services::systemInfo},
+    WorkerMethod{"memoryInfo", true, services::memoryInfo},
+    WorkerMethod{"optimizeMemory", true, services::optimizeMemory},
     WorkerMethod{"scanJunk", false, nullptr},
     WorkerMethod{"scanLargeFiles", false, nullptr},
     WorkerMethod{"scanDuplicates", false, nullptr},
     WorkerMethod{"listApps", false, nullptr},
     WorkerMethod{"appLeftovers", false, nullptr},
     WorkerMethod{"uninstallApp", false, nullptr},
-    WorkerMethod{"listStartupItems", true, nullptr},
-    WorkerMethod{"setStartupItem", true, nullptr},
-    WorkerMethod{"removeStartupItem", true, nullptr},
+    WorkerMethod{"listStartupItems", true, services::listStartupItems},
+    WorkerMethod{"setStartupItem", true, services::setStartupItem},
+    WorkerMethod{"removeStartupItem", true, services::removeStartupItem},
     WorkerMethod{"analyzeDisk", false, nullptr},
     WorkerMethod{"deleteItems", false, services::deleteItems},
     WorkerMethod{"emptyTrash", false, services::emptyTrash},
