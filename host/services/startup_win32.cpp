@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <array>
 #include <filesystem>
