@@ -111,17 +111,17 @@ std::vector<DiskFacts> readDisks() {
     for (const auto& mount : diskMounts(readText("/proc/self/mountinfo"))) {
         struct statvfs space {};
         struct stat device {};
-        if (::statvfs(mount.mountPoint.c_str(), &space) != 0) continue;
+        if (::statvfs(mount.path.c_str(), &space) != 0) continue;
         const bool known = ::stat(mount.source.c_str(), &device) == 0 && S_ISBLK(device.st_mode);
         const bool removable = known && isRemovable(device.st_rdev);
         const auto label = known ? labels.find(device.st_rdev) : labels.end();
         DiskFacts disk;
-        disk.name = diskDisplayName(label == labels.end() ? "" : label->second, removable,
-                                    mount.mountPoint);
-        disk.path = mount.mountPoint;
+        disk.name =
+            diskDisplayName(label == labels.end() ? "" : label->second, removable, mount.path);
+        disk.path = mount.path;
         disk.total = static_cast<std::int64_t>(space.f_blocks * space.f_frsize);
         disk.free = static_cast<std::int64_t>(space.f_bavail * space.f_frsize);
-        disk.isSystem = mount.mountPoint == "/";
+        disk.isSystem = mount.path == "/";
         disk.isRemovable = removable;
         disks.push_back(std::move(disk));
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace orvane::host::services::system_info {
@@ -49,34 +50,7 @@ std::string unquoteShellValue(std::string_view value) {
     return out;
 }
 
-std::string decodeOctalEscapes(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned code = 0;
-        if (text[i] == '\\' && i + 3 < text.size() &&
-            std::from_chars(text.data() + i + 1, text.data() + i + 4, code, 8).ptr ==
-                text.data() + i + 4) {
-            out += static_cast<char>(code);
-            i += 3;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-std::vector<std::string_view> spaceFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t position = 0;
-    while ((position = line.find_first_not_of(' ', position)) != std::string_view::npos) {
-        const auto end = std::min(line.find(' ', position), line.size());
-        fields.push_back(line.substr(position, end - position));
-        position = end;
-    }
-    return fields;
-}
-
-bool isDiskMount(const MountEntry& mount) {
+bool isDiskMount(const platform::MountPoint& mount) {
     return mount.source.starts_with("/dev/") &&
            std::find(kNonDiskTypes.begin(), kNonDiskTypes.end(), mount.fsType) ==
                kNonDiskTypes.end();
@@ -84,9 +58,8 @@ bool isDiskMount(const MountEntry& mount) {
 
 // Lower ranks first: the mount at "/", then whole file systems, then short
 // mount points.
-auto preference(const MountEntry& mount) {
-    return std::make_tuple(mount.mountPoint != "/", mount.root != "/", mount.mountPoint.size(),
-                           mount.mountPoint);
+auto preference(const platform::MountPoint& mount) {
+    return std::make_tuple(mount.path != "/", mount.root != "/", mount.path.size(), mount.path);
 }
 
 } // namespace
@@ -119,33 +92,21 @@ std::int64_t uptimeSeconds(std::string_view uptime) {
     return error == std::errc() ? seconds : 0;
 }
 
-// "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw": the
-// optional fields end at the lone "-".
-std::optional<MountEntry> parseMountInfoLine(std::string_view line) {
-    const auto fields = spaceFields(line);
-    const auto separator = std::find(fields.begin(), fields.end(), "-");
-    if (fields.size() < 6 || separator == fields.end() || fields.end() - separator < 3)
-        return std::nullopt;
-    return MountEntry{decodeOctalEscapes(fields[3]), decodeOctalEscapes(fields[4]),
-                      std::string(separator[1]), decodeOctalEscapes(separator[2])};
-}
-
-std::vector<MountEntry> diskMounts(std::string_view mountinfo) {
-    std::map<std::string, MountEntry> topmost; // a later mount hides an earlier one
-    forEachLine(mountinfo, [&topmost](std::string_view line) {
-        if (auto mount = parseMountInfoLine(line)) topmost[mount->mountPoint] = std::move(*mount);
-    });
-    std::map<std::string, MountEntry> byDevice;
+std::vector<platform::MountPoint> diskMounts(std::string_view mountinfo) {
+    std::map<std::string, platform::MountPoint> topmost; // a later mount hides an earlier one
+    for (auto& mount : platform::parseMountInfo(mountinfo))
+        topmost[mount.path] = std::move(mount);
+    std::map<std::string, platform::MountPoint> byDevice;
     for (auto& [point, mount] : topmost) {
         if (!isDiskMount(mount)) continue;
         const auto [it, added] = byDevice.try_emplace(mount.source, mount);
         if (!added && preference(mount) < preference(it->second)) it->second = mount;
     }
-    std::vector<MountEntry> disks;
+    std::vector<platform::MountPoint> disks;
     for (auto& [device, mount] : byDevice)
         disks.push_back(std::move(mount));
     std::sort(disks.begin(), disks.end(),
-              [](const auto& a, const auto& b) { return a.mountPoint < b.mountPoint; });
+              [](const auto& a, const auto& b) { return a.path < b.path; });
     return disks;
 }
 

@@ -39,7 +39,8 @@ std::vector<std::string_view> splitSpaces(std::string_view line) {
 }
 
 // "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw": the
-// fifth field is the mount point, the file system type follows the "-".
+// fourth field is the root, the fifth the mount point; the file system type
+// and the source follow the "-".
 bool parseLine(std::string_view line, MountPoint& mount) {
     const auto fields = splitSpaces(line);
     if (fields.size() < 7) return false;
@@ -49,6 +50,8 @@ bool parseLine(std::string_view line, MountPoint& mount) {
     if (separator + 1 >= fields.size()) return false;
     mount.path = unescapeOctal(fields[4]);
     mount.fsType = std::string(fields[separator + 1]);
+    mount.root = unescapeOctal(fields[3]);
+    if (separator + 2 < fields.size()) mount.source = unescapeOctal(fields[separator + 2]);
     return !mount.path.empty() && mount.path.front() == '/';
 }
 

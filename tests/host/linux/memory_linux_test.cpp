@@ -1,6 +1,7 @@
 #include "host/services/memory.h"
 #include "host/services/memory_linux.h"
 #include "host/services/memory_meminfo.h"
+#include "linux/child_process.h"
 #include "support/temp_tree.h"
 
 #include <fcntl.h>
@@ -19,7 +20,6 @@ using namespace orvane::host::services::memory;
 namespace {
 
 constexpr std::int64_t kMiB = 1024 * 1024;
-constexpr uid_t kNobody = 65534;
 
 std::int64_t meminfoField(const std::string& name) {
     std::ifstream meminfo("/proc/meminfo");
@@ -60,30 +60,6 @@ pid_t startChildWithMappedFile(const std::string& path, size_t bytes) {
 void stopChild(pid_t child) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-}
-
-// Runs body in a child that has dropped to the unprivileged "nobody" and
-// returns what it wrote to its report ("" means every check held).
-std::string reportAsNobody(const std::function<std::string()>& body) {
-    int report[2];
-    if (::pipe(report) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(report[0]);
-        const std::string text = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0
-                                     ? body()
-                                     : std::string("could not drop privileges");
-        (void)!::write(report[1], text.data(), text.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(got));
-    ::close(report[0]);
-    ::waitpid(child, nullptr, 0);
-    return text;
 }
 
 TEST(MemoryMeminfoTest, FiguresFromMeminfoText) {
@@ -158,8 +134,10 @@ TEST(MemoryLinuxTest, PagesOutAProcessOnlyWithTheRightToIt) {
     const pid_t child = startChildWithMappedFile(path, kBytes);
     ASSERT_GT(child, 0);
 
-    const std::string refused = reportAsNobody(
-        [child] { return pageOutProcess(child) ? "nobody paged out a root process" : ""; });
+    const auto refused = orvane::test::runInChild([child] {
+        if (!orvane::test::becomeNobody()) return "could not become nobody";
+        return pageOutProcess(child) ? "nobody paged out a root process" : "";
+    });
     EXPECT_EQ(refused, "");
 
     const auto before = readProcess(child);
@@ -172,7 +150,8 @@ TEST(MemoryLinuxTest, PagesOutAProcessOnlyWithTheRightToIt) {
 
 TEST(MemoryLinuxTest, OptimizeWithoutPrivilegeStillAnswersItsSixKeys) {
     if (::geteuid() != 0) GTEST_SKIP() << "dropping to nobody needs root";
-    const std::string report = reportAsNobody([] {
+    const auto report = orvane::test::runInChild([] {
+        if (!orvane::test::becomeNobody()) return std::string("could not become nobody");
         ServiceContext context([](std::function<void()>) {}, steadyClockNanos);
         const ValueMap result = services::optimizeMemory(context, Args());
         std::ostringstream faults;

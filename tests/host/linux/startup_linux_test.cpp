@@ -1,9 +1,9 @@
 #include "host/services/startup.h"
+#include "linux/child_process.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -239,16 +239,11 @@ TEST_F(StartupLinuxTest, SystemRemovalNeedsTheRightToTheFolder) {
     ASSERT_EQ(set(text(system), "daemon", false), ok());
     fs::permissions(m_tree.root(), fs::perms::others_exec, fs::perm_options::add);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        const ValueMap result = remove(text(system), "daemon");
-        ::_exit(dropped && result == ValueMap{{"ok", false}, {"error", "Permission denied"}} ? 0
-                                                                                             : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto refused = orvane::test::runInChild([&] {
+        if (!orvane::test::becomeNobody()) return std::string("could not become nobody");
+        return remove(text(system), "daemon")["error"].as<std::string>();
+    });
+    EXPECT_EQ(refused, "Permission denied");
     EXPECT_TRUE(fs::exists(system));
 
     EXPECT_EQ(remove(text(system), "daemon"), ok());

@@ -39,24 +39,18 @@ TEST(SystemInfoLinuxTextTest, CpuModelAndUptime) {
     EXPECT_EQ(uptimeSeconds("garbage"), 0);
 }
 
-TEST(SystemInfoLinuxTextTest, MountInfoLinesWithOptionalFieldsAndEscapes) {
-    const auto plain = parseMountInfoLine(
-        "27 1 254:0 / / rw,relatime shared:1 master:2 - ext4 /dev/vda rw,discard");
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->root, "/");
-    EXPECT_EQ(plain->mountPoint, "/");
-    EXPECT_EQ(plain->fsType, "ext4");
-    EXPECT_EQ(plain->source, "/dev/vda");
-
-    const auto escaped =
-        parseMountInfoLine("40 27 8:17 /sub /media/u/My\\040Disk\\134x rw - vfat /dev/sdb1 rw");
-    ASSERT_TRUE(escaped);
-    EXPECT_EQ(escaped->root, "/sub");
-    EXPECT_EQ(escaped->mountPoint, "/media/u/My Disk\\x");
-
-    EXPECT_FALSE(parseMountInfoLine("27 1 254:0 / / rw ext4 /dev/vda rw"));
-    EXPECT_FALSE(parseMountInfoLine("27 1 254:0 / / rw - ext4"));
-    EXPECT_FALSE(parseMountInfoLine(""));
+TEST(SystemInfoLinuxTextTest, MountInfoGivesRootAndSourceAfterOptionalFields) {
+    const auto mounts = platform::parseMountInfo(
+        "27 1 254:0 / / rw,relatime shared:1 master:2 - ext4 /dev/vda rw,discard\n"
+        "40 27 8:17 /sub\\040dir /media/u/My\\040Disk\\134x rw - vfat /dev/sdb1 rw\n"
+        "41 27 0:50 / /mnt/nas rw - nfs4\n");
+    ASSERT_EQ(mounts.size(), 3u);
+    EXPECT_EQ(mounts[0].root, "/");
+    EXPECT_EQ(mounts[0].source, "/dev/vda");
+    EXPECT_EQ(mounts[1].root, "/sub dir");
+    EXPECT_EQ(mounts[1].path, "/media/u/My Disk\\x");
+    EXPECT_EQ(mounts[1].source, "/dev/sdb1");
+    EXPECT_EQ(mounts[2].source, "");
 }
 
 TEST(SystemInfoLinuxTextTest, DiskMountsOnePerDeviceInMountPointOrder) {
@@ -78,7 +72,7 @@ TEST(SystemInfoLinuxTextTest, DiskMountsOnePerDeviceInMountPointOrder) {
     const auto disks = diskMounts(mountinfo);
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& disk : disks)
-        found.emplace_back(disk.mountPoint, disk.source);
+        found.emplace_back(disk.path, disk.source);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"/", "/dev/nvme0n1p2"},
         {"/boot/efi", "/dev/nvme0n1p1"},
