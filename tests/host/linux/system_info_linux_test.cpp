@@ -8,6 +8,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 using namespace orvane::host;
 using namespace orvane::host::services::system_info;
 
@@ -99,7 +101,17 @@ TEST(SystemInfoLinuxTest, AgreesWithTheKernelAndStatvfs) {
     EXPECT_EQ(info["user"], Value(std::string(::getpwuid(::geteuid())->pw_name)));
     EXPECT_EQ(info["cores"], Value(static_cast<std::int32_t>(::sysconf(_SC_NPROCESSORS_ONLN))));
 
-    for (const auto& disk : info["disks"].as<ValueList>()) {
+    // Where / is a block device (not an overlay, as in a container), it is
+    // the system disk.
+    const auto& disks = info["disks"].as<ValueList>();
+    bool rootIsBlockDevice = false;
+    for (const auto& mount : platform::readMountPoints())
+        if (mount.path == "/") rootIsBlockDevice = mount.source.starts_with("/dev/");
+    EXPECT_EQ(std::any_of(disks.begin(), disks.end(),
+                          [](const Value& disk) { return disk["path"] == Value("/"); }),
+              rootIsBlockDevice);
+
+    for (const auto& disk : disks) {
         const std::string path = disk["path"].as<std::string>();
         SCOPED_TRACE(path);
         struct statvfs space {};
