@@ -20,21 +20,33 @@ TEST(DispatcherTest, CancelRepliesTrueAndKeepCancelMethodsLeaveTheFlag) {
     EXPECT_EQ(cancelled.value, Value(true));
     EXPECT_TRUE(context.cancelRequested());
 
-    for (const char* keeper : {"systemInfo", "memoryInfo", "optimizeMemory", "listStartupItems",
-                               "setStartupItem", "removeStartupItem"}) {
+    // optimizeMemory is left out of the calls: it really pages out every
+    // process. It keeps the flag by the same table entry as the others.
+    for (const char* keeper :
+         {"systemInfo", "memoryInfo", "listStartupItems", "setStartupItem", "removeStartupItem"}) {
         SCOPED_TRACE(keeper);
         harness.call(keeper);
         EXPECT_TRUE(context.cancelRequested());
     }
+    EXPECT_TRUE(keepsCancel("optimizeMemory"));
 }
 
 TEST(DispatcherTest, EveryOtherWorkerCallClearsTheFlagBeforeItStarts) {
     ChannelHarness harness;
     ServiceContext& context = harness.dispatcher().context();
-    for (const char* clearing : {"scanJunk", "sizeOf", "deleteItems", "noSuchMethod"}) {
+    orvane::test::TempTree tree;
+    // Arguments keep every call inside the test's own folder.
+    const std::pair<const char*, Value> calls[] = {
+        {"sizeOf", ValueMap{{"path", tree.text()}}},
+        {"deleteItems", ValueMap{{"paths", ValueList{}}}},
+        {"scanLargeFiles", ValueMap{{"root", tree.text()}}},
+        {"analyzeDisk", ValueMap{{"path", tree.text()}, {"depth", 0}}},
+        {"noSuchMethod", Value()},
+    };
+    for (const auto& [clearing, arguments] : calls) {
         SCOPED_TRACE(clearing);
         harness.call("cancel");
-        harness.call(clearing);
+        harness.call(clearing, arguments);
         EXPECT_FALSE(context.cancelRequested());
     }
 }
