@@ -1,0 +1,41 @@
+#pragma once
+
+// Every number, size, date and path the interface shows passes through these
+// functions, so figures read the same on every screen. They hold no state; the
+// texts tell them the language (Persian digits in Persian) and give the unit
+// words.
+
+#include "core/i18n/translations.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace orvane::app {
+
+// ASCII digits become Extended Arabic-Indic digits (U+06F0..U+06F9) in Persian.
+QString localizeDigits(const Translations& texts, const QString& text);
+
+// Decimal units (powers of 1000); one decimal below 100 of a unit above bytes.
+// A negative count is shown without its sign.
+QString fmtBytes(const Translations& texts, qint64 bytes);
+
+// Whole percent, halves away from zero; "٪" in Persian, "%" otherwise.
+QString fmtPercent(const Translations& texts, double fraction);
+
+// Thousands separated by ",".
+QString fmtCount(const Translations& texts, qint64 count);
+
+// "" below 1; today, yesterday or n days ago up to 29 days; else yyyy/MM/dd.
+QString fmtDate(const Translations& texts, qint64 seconds,
+                const QDateTime& now = QDateTime::currentDateTime());
+
+// Hours and minutes within the first day, days and hours after.
+QString fmtUptime(const Translations& texts, qint64 seconds);
+
+// The path, or "…" and its last maximum - 1 characters when it is longer.
+QString shortPath(const QString& path, int maximum);
+
+// The hint about administrator (on Linux, root) rights.
+QString platformPermissionHint(const Translations& texts);
+
+} // namespace orvane::app

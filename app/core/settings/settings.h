@@ -1,0 +1,32 @@
+#pragma once
+
+// The user's preferences and the running statistics, as one value.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+namespace orvane::app {
+
+// Which palette the app uses; QML reads it as ThemeMode.Dark and so on.
+namespace ThemeMode {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { System = 0, Light = 1, Dark = 2 };
+Q_ENUM_NS(Value)
+} // namespace ThemeMode
+
+struct Settings {
+    static constexpr qint64 kDefaultLargeMinBytes = 100 * 1048576LL;
+
+    ThemeMode::Value themeMode = ThemeMode::Dark;
+    bool toTrash = false;
+    bool confirmDeletes = true;
+    qint64 largeMinBytes = kDefaultLargeMinBytes;
+    qint64 totalFreed = 0;
+    qint64 lastCleaned = 0; // seconds since 1970; 0 = never
+
+    bool operator==(const Settings&) const = default;
+};
+
+} // namespace orvane::app

@@ -1,0 +1,101 @@
+#include "settings_notifier.h"
+
+#include "core/providers/app_lifetime.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace orvane::app {
+namespace {
+
+const QString kThemeMode = QStringLiteral("themeMode");
+const QString kToTrash = QStringLiteral("toTrash");
+const QString kConfirmDeletes = QStringLiteral("confirmDeletes");
+const QString kLargeMinBytes = QStringLiteral("largeMinBytes");
+const QString kTotalFreed = QStringLiteral("totalFreed");
+const QString kLastCleaned = QStringLiteral("lastCleaned");
+
+} // namespace
+
+SettingsNotifier::SettingsNotifier(QObject* parent) : QObject(parent), m_state(load()) {}
+
+SettingsNotifier& SettingsNotifier::instance() {
+    static SettingsNotifier* settings = keepForRun(new SettingsNotifier(nullptr));
+    return *settings;
+}
+
+SettingsNotifier* SettingsNotifier::create(QQmlEngine*, QJSEngine*) {
+    return &instance();
+}
+
+Settings SettingsNotifier::load() {
+    Settings read;
+    const int theme = m_store.value(kThemeMode, int(ThemeMode::Dark)).toInt();
+    read.themeMode = static_cast<ThemeMode::Value>(std::clamp(theme, 0, 2));
+    read.toTrash = m_store.value(kToTrash, false).toBool();
+    read.confirmDeletes = m_store.value(kConfirmDeletes, true).toBool();
+    read.largeMinBytes =
+        m_store.value(kLargeMinBytes, Settings::kDefaultLargeMinBytes).toLongLong();
+    read.totalFreed = m_store.value(kTotalFreed, 0).toLongLong();
+    read.lastCleaned = m_store.value(kLastCleaned, 0).toLongLong();
+    return read;
+}
+
+void SettingsNotifier::setThemeMode(ThemeMode::Value mode) {
+    Settings next = m_state;
+    next.themeMode = mode;
+    setState(next);
+    m_store.setValue(kThemeMode, int(mode));
+}
+
+void SettingsNotifier::setToTrash(bool toTrash) {
+    Settings next = m_state;
+    next.toTrash = toTrash;
+    setState(next);
+    m_store.setValue(kToTrash, toTrash);
+}
+
+void SettingsNotifier::setConfirmDeletes(bool confirm) {
+    Settings next = m_state;
+    next.confirmDeletes = confirm;
+    setState(next);
+    m_store.setValue(kConfirmDeletes, confirm);
+}
+
+void SettingsNotifier::setLargeMin(qint64 bytes) {
+    Settings next = m_state;
+    next.largeMinBytes = bytes;
+    setState(next);
+    m_store.setValue(kLargeMinBytes, bytes);
+}
+
+void SettingsNotifier::recordFreed(qint64 bytes) {
+    if (bytes <= 0) return;
+    Settings next = m_state;
+    next.totalFreed += bytes;
+    next.lastCleaned = QDateTime::currentMSecsSinceEpoch() / 1000;
+    setState(next);
+    m_store.setValue(kTotalFreed, next.totalFreed);
+    m_store.setValue(kLastCleaned, next.lastCleaned);
+}
+
+void SettingsNotifier::resetStats() {
+    Settings next = m_state;
+    next.totalFreed = 0;
+    next.lastCleaned = 0;
+    setState(next);
+    m_store.remove(kTotalFreed);
+    m_store.remove(kLastCleaned);
+}
+
+void SettingsNotifier::setState(const Settings& next) {
+    const Settings previous = std::exchange(m_state, next);
+    if (previous.themeMode != next.themeMode) emit themeModeChanged();
+    if (previous.toTrash != next.toTrash) emit toTrashChanged();
+    if (previous.confirmDeletes != next.confirmDeletes) emit confirmDeletesChanged();
+    if (previous.largeMinBytes != next.largeMinBytes) emit largeMinBytesChanged();
+    if (previous.totalFreed != next.totalFreed || previous.lastCleaned != next.lastCleaned)
+        emit statsChanged();
+}
+
+} // namespace orvane::app

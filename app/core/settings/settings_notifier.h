@@ -1,0 +1,73 @@
+#pragma once
+
+// Owns the Settings value and keeps it in the preferences store (QSettings,
+// organisation and application "Orvane"), one key per field, written the
+// moment it changes: "themeMode" (0 system, 1 light, 2 dark), "toTrash",
+// "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned".
+//
+// Contract: one instance for the run (instance(), also the QML singleton
+// SettingsNotifier). The store is opened and read in the constructor, so
+// create it before the first frame: no setter ever runs before the load.
+// Every change goes through setState, which emits only what changed.
+
+#include "settings.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QSettings>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane::app {
+
+class SettingsNotifier : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(orvane::app::ThemeMode::Value themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(bool toTrash READ toTrash NOTIFY toTrashChanged)
+    Q_PROPERTY(bool confirmDeletes READ confirmDeletes NOTIFY confirmDeletesChanged)
+    Q_PROPERTY(qint64 largeMinBytes READ largeMinBytes NOTIFY largeMinBytesChanged)
+    Q_PROPERTY(qint64 totalFreed READ totalFreed NOTIFY statsChanged)
+    Q_PROPERTY(qint64 lastCleaned READ lastCleaned NOTIFY statsChanged)
+
+  public:
+    explicit SettingsNotifier(QObject* parent);
+    static SettingsNotifier& instance();
+    static SettingsNotifier* create(QQmlEngine*, QJSEngine*);
+
+    const Settings& state() const { return m_state; }
+    ThemeMode::Value themeMode() const { return m_state.themeMode; }
+    bool toTrash() const { return m_state.toTrash; }
+    bool confirmDeletes() const { return m_state.confirmDeletes; }
+    qint64 largeMinBytes() const { return m_state.largeMinBytes; }
+    qint64 totalFreed() const { return m_state.totalFreed; }
+    qint64 lastCleaned() const { return m_state.lastCleaned; }
+
+    Q_INVOKABLE void setThemeMode(orvane::app::ThemeMode::Value mode);
+    Q_INVOKABLE void setToTrash(bool toTrash);
+    Q_INVOKABLE void setConfirmDeletes(bool confirm);
+    Q_INVOKABLE void setLargeMin(qint64 bytes);
+    // Adds freed bytes to the statistics and stamps the time; 0 or less changes nothing.
+    Q_INVOKABLE void recordFreed(qint64 bytes);
+    // Zeroes the statistics and removes their keys, so the next start reads the defaults.
+    Q_INVOKABLE void resetStats();
+
+  signals:
+    void themeModeChanged();
+    void toTrashChanged();
+    void confirmDeletesChanged();
+    void largeMinBytesChanged();
+    void statsChanged();
+
+  private:
+    Settings load();
+    void setState(const Settings& next);
+
+    QSettings m_store{QStringLiteral("Orvane"), QStringLiteral("Orvane")};
+    Settings m_state;
+};
+
+} // namespace orvane::app

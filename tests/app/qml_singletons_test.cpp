@@ -1,0 +1,87 @@
+#include "core/i18n/i18n.h"
+#include "core/providers/nav_notifier.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
+
+using namespace orvane::app;
+
+// What QML sees of Orvane.Core: the singletons by their names, the enums by
+// their values, and bindings that follow a change of language.
+class QmlSingletonsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void singletonsAndEnumsAreReachable();
+    void textBindingsFollowTheLanguage();
+
+  private:
+    std::unique_ptr<QObject> load(const QByteArray& qml);
+
+    QTemporaryDir m_config;
+    QQmlEngine m_engine;
+};
+
+void QmlSingletonsTest::initTestCase() {
+    QVERIFY(m_config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+    I18n::instance().setLocale(QStringLiteral("en"));
+}
+
+std::unique_ptr<QObject> QmlSingletonsTest::load(const QByteArray& qml) {
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object) qWarning() << component.errors();
+    return object;
+}
+
+void QmlSingletonsTest::singletonsAndEnumsAreReachable() {
+    const auto object = load(R"(
+        import QtQml
+        import Orvane.Core
+        QtObject {
+            property string size: Fmt.fmtBytes(1536)
+            property bool dark: SettingsNotifier.themeMode === ThemeMode.Dark
+            property bool onDashboard: NavNotifier.section === AppSection.Dashboard
+            Component.onCompleted: NavNotifier.section = AppSection.Disk
+        })");
+    QVERIFY(object);
+    QCOMPARE(object->property("size").toString(),
+             I18n::instance().texts().tr("common.kb").prepend("1.5 "));
+    QVERIFY(object->property("dark").toBool());
+    QCOMPARE(object->property("onDashboard").toBool(), false);
+    // QML and C++ share one instance of each singleton.
+    QCOMPARE(NavNotifier::instance().section(), AppSection::Disk);
+}
+
+void QmlSingletonsTest::textBindingsFollowTheLanguage() {
+    const auto object = load(R"(
+        import QtQml
+        import Orvane.Core
+        QtObject {
+            property string today: I18n.revision, I18n.tr("common.today")
+            property string days: I18n.revision, I18n.tr("common.daysAgo", {count: Fmt.localizeDigits("3")})
+            property bool rtl: I18n.isRtl
+        })");
+    QVERIFY(object);
+
+    QCOMPARE(object->property("today").toString(), "Today");
+    I18n::instance().setLocale(QStringLiteral("fa"));
+    QCOMPARE(object->property("today").toString(), QStringLiteral("امروز"));
+    QVERIFY(object->property("days").toString().contains(QStringLiteral("۳")));
+    QVERIFY(object->property("rtl").toBool());
+    I18n::instance().setLocale(QStringLiteral("en"));
+}
+
+QTEST_MAIN(QmlSingletonsTest)
+#include "qml_singletons_test.moc"

@@ -1,0 +1,167 @@
+#include "core/format/format.h"
+#include "core/i18n/i18n.h"
+#include "core/i18n/translations.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane::app;
+
+namespace {
+
+// The keys the C++ side looks up itself; every one must exist in both files.
+const QStringList kKeysUsedByCode = {
+    "common.b",        "common.kb",      "common.mb",        "common.gb",
+    "common.tb",       "common.today",   "common.yesterday", "common.daysAgo",
+    "dashboard.hours", "dashboard.days", "common.adminHint",
+};
+
+QSet<QString> paramsOf(const QString& text) {
+    static const QRegularExpression param(QStringLiteral("\\{(\\w+)\\}"));
+    QSet<QString> names;
+    for (const auto& match : param.globalMatch(text))
+        names.insert(match.captured(1));
+    return names;
+}
+
+Translations sample() {
+    return Translations::fromJson(R"({
+        "flat.key": "Flat {a}",
+        "nested": {"key": "Nested", "hint": "General", "hint.linux": "Linux only"},
+        "both": "{a} and {b}, {a} again, {unknown} kept"
+    })",
+                                  QStringLiteral("en"));
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void bothFilesHaveTheSameKeysAndParameters();
+    void keysUsedByCodeExist();
+    void platformVariantsHaveTheirGeneralKey();
+    void looksUpFlatAndNestedKeys();
+    void missingKeyGivesTheKey();
+    void substitutesNamedParametersOnce();
+    void platformVariantComesFirst();
+    void firstRunFollowsTheSystemLanguage_data();
+    void firstRunFollowsTheSystemLanguage();
+    void chosenLanguageIsRememberedAndTurnsTheDirection();
+
+  private:
+    QTemporaryDir m_config;
+};
+
+void TranslationsTest::initTestCase() {
+    QVERIFY(m_config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+}
+
+void TranslationsTest::bothFilesHaveTheSameKeysAndParameters() {
+    const auto en = Translations::fromResource("en").table();
+    const auto fa = Translations::fromResource("fa").table();
+    QVERIFY(!en.isEmpty());
+    const QStringList enKeys = en.keys();
+    const QStringList faKeys = fa.keys();
+    const QSet<QString> enSet(enKeys.begin(), enKeys.end());
+    const QSet<QString> faSet(faKeys.begin(), faKeys.end());
+    QCOMPARE(QSet<QString>(enSet).subtract(faSet), QSet<QString>());
+    QCOMPARE(QSet<QString>(faSet).subtract(enSet), QSet<QString>());
+    for (const QString& key : enKeys) {
+        if (paramsOf(en[key]) != paramsOf(fa[key]))
+            QFAIL(qPrintable(QStringLiteral("parameters differ for %1").arg(key)));
+    }
+}
+
+void TranslationsTest::keysUsedByCodeExist() {
+    for (const QString language : {"en", "fa"}) {
+        const Translations texts = Translations::fromResource(language);
+        for (const QString& key : kKeysUsedByCode) {
+            if (!texts.text(key))
+                QFAIL(qPrintable(QStringLiteral("%1 lacks %2").arg(language, key)));
+        }
+    }
+}
+
+void TranslationsTest::platformVariantsHaveTheirGeneralKey() {
+    const auto table = Translations::fromResource("en").table();
+    static const QRegularExpression variant(QStringLiteral("^(.*)\\.(linux|windows)$"));
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        const auto match = variant.match(it.key());
+        if (match.hasMatch() && !table.contains(match.captured(1)))
+            QFAIL(qPrintable(QStringLiteral("%1 has no general key").arg(it.key())));
+    }
+}
+
+void TranslationsTest::looksUpFlatAndNestedKeys() {
+    const Translations texts = sample();
+    QCOMPARE(texts.tr("flat.key", {{"a", "x"}}), "Flat x");
+    QCOMPARE(texts.tr("nested.key"), "Nested");
+}
+
+void TranslationsTest::missingKeyGivesTheKey() {
+    QCOMPARE(sample().tr("no.such.key"), "no.such.key");
+    QCOMPARE(Translations::fromJson("not json", "en").tr("common.kb"), "common.kb");
+}
+
+void TranslationsTest::substitutesNamedParametersOnce() {
+    QCOMPARE(sample().tr("both", {{"a", "{b}"}, {"b", "2"}}),
+             "{b} and 2, {b} again, {unknown} kept");
+}
+
+void TranslationsTest::platformVariantComesFirst() {
+    const Translations texts = sample();
+    QCOMPARE(platformKeySuffix(), ".linux");
+    QCOMPARE(texts.trPlatform("nested.hint"), "Linux only");
+    QCOMPARE(texts.trPlatform("nested.key"), "Nested");
+    QCOMPARE(texts.trPlatform("flat.key", {{"a", "y"}}), "Flat y");
+}
+
+void TranslationsTest::firstRunFollowsTheSystemLanguage_data() {
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << "fa";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "en";
+}
+
+void TranslationsTest::firstRunFollowsTheSystemLanguage() {
+    QFETCH(QLocale, system);
+    QFETCH(QString, expected);
+    QCOMPARE(firstRunLanguage(system), expected);
+}
+
+void TranslationsTest::chosenLanguageIsRememberedAndTurnsTheDirection() {
+    {
+        I18n languages(nullptr);
+        languages.setLocale("en");
+        QSignalSpy changed(&languages, &I18n::localeChanged);
+        const int revision = languages.revision();
+        languages.setLocale("fa");
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(languages.revision() != revision);
+        QVERIFY(languages.isRtl());
+        QCOMPARE(languages.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(languages.tr(QStringLiteral("common.today")),
+                 Translations::fromResource("fa").tr("common.today"));
+        languages.setLocale("de");
+        QCOMPARE(languages.locale(), "fa");
+        QCOMPARE(changed.count(), 1);
+    }
+    I18n restarted(nullptr);
+    QCOMPARE(restarted.locale(), "fa");
+    QCOMPARE(QSettings("Orvane", "Orvane").value("locale").toString(), "fa");
+    restarted.setLocale("en");
+    QVERIFY(!restarted.isRtl());
+    QCOMPARE(restarted.layoutDirection(), Qt::LeftToRight);
+}
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "translations_test.moc"
