@@ -165,4 +165,33 @@ TEST(DeleteItemsLinuxTest, ItemThatCannotBePurgedStaysInTheTrashAndIsReported) {
               std::vector<std::string>{"stuck.trashinfo"});
 }
 
+TEST(DeleteItemsLinuxTest, RecyclePathEmptiesTheTrashAndFreesWhatItHeld) {
+    TempTree tree;
+    services::FreedesktopTrash trash(homeTrashIn(tree));
+    RecordingContext recording;
+    EXPECT_EQ(describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, trash)),
+              "freed=0 failed=[] inTrash=[] inTrashBytes=0");
+
+    tree.file("a.bin", 300);
+    tree.file("folder/readonly/b.bin", 40);
+    fs::permissions(tree.root() / "folder" / "readonly", fs::perms(0555));
+    ASSERT_TRUE(trash.moveToTrash(tree.text("a.bin")));
+    ASSERT_TRUE(trash.moveToTrash(tree.text("folder")));
+    EXPECT_EQ(describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, trash)),
+              "freed=340 failed=[] inTrash=[] inTrashBytes=0");
+    EXPECT_TRUE(namesIn(tree.root() / "data" / "Trash" / "files").empty());
+    // No progress record for "recycle:", only the final ones.
+    EXPECT_EQ(recording.records().size(), 2u);
+
+    tree.file("fixed.bin", 9);
+    ASSERT_TRUE(trash.moveToTrash(tree.text("fixed.bin")));
+    const std::string trashed = tree.text("data/Trash/files/fixed.bin");
+    if (!orvane::test::setImmutable(trashed, true))
+        GTEST_SKIP() << "needs chattr +i (root on a file system that has it)";
+    const ValueMap stuck =
+        services::deletePathsWith(recording.context(), {"recycle:"}, false, trash);
+    orvane::test::setImmutable(trashed, false);
+    EXPECT_EQ(describe(stuck), "freed=0 failed=[recycle:] inTrash=[] inTrashBytes=0");
+}
+
 } // namespace
