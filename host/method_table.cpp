@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "services/delete_items.h"
+#include "services/junk_scan.h"
 #include "services/memory.h"
 #include "services/size_of.h"
 #include "services/startup.h"
@@ -32,7 +33,7 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"systemInfo", true, services::systemInfo},
     WorkerMethod{"memoryInfo", true, services::memoryInfo},
     WorkerMethod{"optimizeMemory", true, services::optimizeMemory},
-    WorkerMethod{"scanJunk", false, nullptr},
+    WorkerMethod{"scanJunk", false, services::scanJunk},
     WorkerMethod{"scanLargeFiles", false, nullptr},
     WorkerMethod{"scanDuplicates", false, nullptr},
     WorkerMethod{"listApps", false, nullptr},
