@@ -1,6 +1,7 @@
 #include "host/services/delete_items.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
+#include "support/value_print.h"
 
 #include <gtest/gtest.h>
 

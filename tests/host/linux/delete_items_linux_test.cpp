@@ -3,6 +3,7 @@
 #include "host/services/trash_linux.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
+#include "support/value_print.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>

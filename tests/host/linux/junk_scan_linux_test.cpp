@@ -2,8 +2,10 @@
 #include "host/services/junk_scan.h"
 #include "host/services/junk_table_linux.h"
 #include "host/services/trash_linux.h"
+#include "support/junk_result.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
+#include "support/value_print.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,6 +19,9 @@
 
 using namespace orvane::host;
 using namespace orvane::host::services;
+using orvane::test::idsOf;
+using orvane::test::itemsOf;
+using orvane::test::pathsOf;
 using orvane::test::RecordingContext;
 using orvane::test::TempTree;
 namespace fs = std::filesystem;
@@ -84,35 +89,6 @@ struct JunkFixture {
         tree.file("home/.thumbnails/old.png", 5);
     }
 };
-
-// "name=size" per item in reply order, with a trailing "/" for a folder.
-std::vector<std::string> itemsOf(const ValueMap& result, std::string_view id) {
-    for (const auto& category : result.at("categories").as<ValueList>()) {
-        if (category["id"] != Value(std::string(id))) continue;
-        std::vector<std::string> items;
-        for (const auto& item : category["items"].as<ValueList>())
-            items.push_back(item["name"].as<std::string>() + "=" +
-                            std::to_string(item["size"].as<std::int64_t>()) +
-                            (item["isDir"].as<bool>() ? "/" : ""));
-        return items;
-    }
-    return {"category missing"};
-}
-
-std::vector<std::string> idsOf(const ValueMap& result) {
-    std::vector<std::string> ids;
-    for (const auto& category : result.at("categories").as<ValueList>())
-        ids.push_back(category["id"].as<std::string>());
-    return ids;
-}
-
-std::vector<std::string> pathsOf(const ValueMap& result) {
-    std::vector<std::string> paths;
-    for (const auto& category : result.at("categories").as<ValueList>())
-        for (const auto& item : category["items"].as<ValueList>())
-            paths.push_back(item["path"].as<std::string>());
-    return paths;
-}
 
 void setTimes(const fs::path& path, std::int64_t access, std::int64_t modify) {
     const auto time = [](std::int64_t seconds) {
