@@ -4,6 +4,7 @@
 #include "services/delete_items.h"
 #include "services/junk_scan.h"
 #include "services/memory.h"
+#include "services/shell.h"
 #include "services/size_of.h"
 #include "services/startup.h"
 #include "services/system_info.h"
@@ -24,9 +25,11 @@ Value homeDir(ServiceContext&, const Args&) {
 }
 
 constexpr std::array kMainThreadMethods{
-    MainThreadMethod{"cancel", cancel},      MainThreadMethod{"homeDir", homeDir},
-    MainThreadMethod{"revealPath", nullptr}, MainThreadMethod{"openPath", nullptr},
-    MainThreadMethod{"pickFolder", nullptr},
+    MainThreadMethod{"cancel", cancel},
+    MainThreadMethod{"homeDir", homeDir},
+    MainThreadMethod{"revealPath", services::revealPath},
+    MainThreadMethod{"openPath", services::openPath},
+    MainThreadMethod{"pickFolder", services::pickFolder},
 };
 
 constexpr std::array kWorkerMethods{
