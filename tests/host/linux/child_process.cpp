@@ -21,7 +21,12 @@ std::optional<std::string> runInChild(const std::function<std::string()>& body) 
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        const std::string text = body();
+        std::string text;
+        try {
+            text = body();
+        } catch (...) {
+            ::_exit(1);
+        }
         const bool written =
             ::write(pipeFds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
         ::_exit(written ? 0 : 1);

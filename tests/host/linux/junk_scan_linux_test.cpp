@@ -2,6 +2,7 @@
 #include "host/services/junk_scan.h"
 #include "host/services/junk_table_linux.h"
 #include "host/services/trash_linux.h"
+#include "junk_fixture.h"
 #include "support/junk_result.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
@@ -21,6 +22,7 @@ using namespace orvane::host;
 using namespace orvane::host::services;
 using orvane::test::idsOf;
 using orvane::test::itemsOf;
+using orvane::test::JunkFixture;
 using orvane::test::pathsOf;
 using orvane::test::RecordingContext;
 using orvane::test::TempTree;
@@ -29,66 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
-
-// A home, XDG folders, a temp folder and stand-ins for the system folders,
-// all in one temporary tree; "now" is two days ahead, so that what the test
-// creates is old enough for the temp rule unless it says otherwise.
-struct JunkFixture {
-    TempTree tree;
-    XdgJunkBases bases;
-
-    JunkFixture() {
-        bases.home = tree.text("home");
-        bases.cacheHome = tree.text("home/.cache");
-        bases.configHome = tree.text("home/.config");
-        bases.dataHome = tree.text("home/.local/share");
-        bases.tempDir = tree.text("tmp");
-        bases.varTemp = tree.text("var/tmp");
-        bases.aptArchives = tree.text("var/cache/apt/archives");
-        bases.crashFolders = {tree.text("var/crash"), tree.text("var/lib/systemd/coredump")};
-        bases.now = static_cast<std::int64_t>(std::time(nullptr)) + 2 * kDay;
-        tree.folder("home");
-    }
-
-    TrashEnvironment trashEnvironment() const { return {bases.dataHome, ::geteuid(), {}}; }
-
-    ValueMap scan(ServiceContext& context) const {
-        FreedesktopTrash trash(trashEnvironment());
-        return scanJunkTable(context, xdgJunkTable(bases), trash);
-    }
-
-    void buildEveryCategory() {
-        tree.file("tmp/old.log", 500);
-        tree.file("tmp/build-dir/a.o", 600);
-        tree.file("tmp/build-dir/b.o", 100);
-        tree.folder("tmp/empty-dir");
-        tree.file("var/tmp/kept.dat", 300);
-        tree.file("home/.cache/app-cache/blob", 1000);
-        tree.file("home/.cache/fontconfig.cache", 35);
-        tree.file("home/.cache/huggingface/model.bin", 5000);
-        tree.file("home/.cache/torch/hub.bin", 5000);
-        tree.file("home/.local/share/xorg/Xorg.0.log", 60);
-        tree.file("home/.xsession-errors", 40);
-        tree.file("var/cache/apt/archives/a.deb", 2000);
-        tree.file("var/cache/apt/archives/b.deb", 100);
-        tree.file("var/cache/apt/archives/lock", 0);
-        tree.folder("var/cache/apt/archives/partial");
-        tree.file("home/.local/share/Trash/files/old-photo.jpg", 77);
-        tree.file("home/.npm/_cacache/index", 400);
-        tree.file("home/.cache/pip/wheels/w.whl", 250);
-        tree.file("home/.cargo/registry/cache/c.crate", 10);
-        tree.file("home/.cache/google-chrome/Default/Cache/data_1", 90);
-        tree.file("home/.cache/google-chrome/Default/History", 9999);
-        tree.file("home/.config/chromium/Default/GPUCache/data_0", 30);
-        tree.file("home/.cache/mozilla/firefox/a.default/cache2/entries/e1", 20);
-        tree.file("home/.cache/mozilla/firefox/b.default/cache2/entries/e2", 25);
-        tree.file("home/.cache/mozilla/firefox/no-cache.default/prefs.js", 3);
-        tree.file("var/crash/app.crash", 55);
-        tree.file("var/lib/systemd/coredump/core.x", 65);
-        tree.file("home/.cache/thumbnails/normal/t.png", 15);
-        tree.file("home/.thumbnails/old.png", 5);
-    }
-};
 
 void setTimes(const fs::path& path, std::int64_t access, std::int64_t modify) {
     const auto time = [](std::int64_t seconds) {

@@ -15,10 +15,14 @@ inline std::vector<std::string> itemsOf(const host::ValueMap& result, std::strin
     for (const auto& category : result.at("categories").as<host::ValueList>()) {
         if (category["id"] != host::Value(std::string(id))) continue;
         std::vector<std::string> items;
-        for (const auto& item : category["items"].as<host::ValueList>())
+        for (const auto& item : category["items"].as<host::ValueList>()) {
+            // Parsed JSON holds small numbers as 32-bit integers.
+            std::int64_t scratch = -1;
+            const std::int64_t* size = item["size"].intWidened(scratch);
             items.push_back(item["name"].as<std::string>() + "=" +
-                            std::to_string(item["size"].as<std::int64_t>()) +
+                            std::to_string(size ? *size : -1) +
                             (item["isDir"].as<bool>() ? "/" : ""));
+        }
         return items;
     }
     return {"category missing"};
