@@ -15,6 +15,10 @@ Window {
     color: Theme.vel.background
     visible: false
 
+    // Persian lays out the whole interface, pop-ups included, right to left.
+    contentItem.LayoutMirroring.enabled: I18n.isRtl
+    contentItem.LayoutMirroring.childrenInherit: true
+
     PlaceholderView {
         anchors.fill: parent
     }

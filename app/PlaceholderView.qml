@@ -2,22 +2,53 @@ import QtQuick
 import Orvane.Core
 
 // Stands where the navigation shell will: proves the theme, the language and
-// the host wiring with the system disk's name and free space.
+// its direction, and the host wiring with the system disk's free space.
 Item {
-    Column {
-        anchors.centerIn: parent
-        spacing: 14
+    Row {
+        id: brand
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 24
+        spacing: 12
 
         Image {
-            anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/Orvane/assets/branding/logo_square_512.png"
-            sourceSize: Qt.size(96, 96)
+            sourceSize: Qt.size(40, 40)
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                anchors.left: parent.left
+                text: "Orvane"
+                color: Theme.vel.textPrimary
+                font.pixelSize: Theme.style.titleMedium
+                font.weight: Font.ExtraBold
+            }
+            Text {
+                anchors.left: parent.left
+                text: I18n.revision, I18n.tr("app.tagline")
+                color: Theme.vel.textFaint
+                font.pixelSize: Theme.style.bodySmall
+            }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 10
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: I18n.revision, I18n.tr("dashboard.storage")
+            color: Theme.vel.textSecondary
+            font.pixelSize: Theme.style.titleSmall
+            font.weight: Font.DemiBold
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Orvane"
+            text: I18n.revision, I18n.tr("common.loading")
             color: Theme.vel.textPrimary
-            font.pixelSize: Theme.style.headlineLarge
+            font.pixelSize: Theme.style.headlineSmall
             font.weight: Font.ExtraBold
         }
     }

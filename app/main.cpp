@@ -1,5 +1,8 @@
 #include "core/host_connection.h"
+#include "core/i18n/i18n.h"
+#include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme.h"
 #include "folder_picker.h"
 #include "main_window.h"
 #include "process_setup.h"
@@ -53,6 +56,10 @@ int main(int argc, char* argv[]) {
         QIcon(QStringLiteral(":/Orvane/assets/branding/logo_square_512.png")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     orvane::app::loadAppFonts();
+    // The saved language, direction and theme are in place before the first frame.
+    orvane::app::I18n::instance();
+    orvane::app::SettingsNotifier::instance();
+    orvane::app::Theme::instance();
     orvane::app::connectHostToEventLoop();
 
     QQmlApplicationEngine engine;

@@ -1,3 +1,4 @@
+#include "core/settings/settings_notifier.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/theme.h"
 #include "core/theme/theme_style.h"
@@ -5,7 +6,10 @@
 
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QPalette>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvane::app;
@@ -23,15 +27,26 @@ class ThemeTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void palettesHoldTheListedColours_data();
     void palettesHoldTheListedColours();
     void lerpMovesEveryFieldLinearly();
     void lerpWithoutAnotherPaletteIsItself();
     void controlStylingFollowsThePalette();
     void categoryColoursCycle();
+    void firstRunIsDark();
     void modeChangeAnimatesThePalette();
+    void systemModeFollowsThePlatformPalette();
     void directionFollowsTheApplication();
+
+  private:
+    QTemporaryDir m_config;
 };
+
+void ThemeTest::initTestCase() {
+    QVERIFY(m_config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+}
 
 void ThemeTest::palettesHoldTheListedColours_data() {
     QTest::addColumn<QString>("name");
@@ -103,21 +118,53 @@ void ThemeTest::categoryColoursCycle() {
     QCOMPARE(theme.categoryColor(15).rgba(), 0xFF0EA5E9u);
 }
 
+void ThemeTest::firstRunIsDark() {
+    const Theme& theme = *Theme::instance();
+    QCOMPARE(SettingsNotifier::instance().themeMode(), ThemeMode::Dark);
+    QVERIFY(theme.isDark());
+    QCOMPARE(theme.vel(), VelColors::dark()); // at once: no transition at start
+}
+
 void ThemeTest::modeChangeAnimatesThePalette() {
-    Theme& theme = *Theme::instance();
-    theme.setMode(Theme::Mode::Dark);
+    const Theme& theme = *Theme::instance();
+    SettingsNotifier& settings = SettingsNotifier::instance();
+    settings.setThemeMode(ThemeMode::Dark);
     QTRY_COMPARE(theme.vel(), VelColors::dark());
 
     QSignalSpy paletteSteps(&theme, &Theme::velChanged);
-    theme.setMode(Theme::Mode::Light);
+    settings.setThemeMode(ThemeMode::Light);
     QVERIFY(!theme.isDark());
     QCOMPARE(theme.vel(), VelColors::dark()); // the move starts from where it was
     QTRY_COMPARE(theme.vel(), VelColors::light());
     QVERIFY(paletteSteps.count() > 1); // passed through in-between palettes
 
-    theme.setMode(Theme::Mode::Dark);
+    settings.setThemeMode(ThemeMode::Dark);
     QVERIFY(theme.isDark());
     QTRY_COMPARE(theme.vel(), VelColors::dark());
+}
+
+void ThemeTest::systemModeFollowsThePlatformPalette() {
+    const Theme& theme = *Theme::instance();
+    SettingsNotifier& settings = SettingsNotifier::instance();
+    const QPalette platform = QGuiApplication::palette();
+    QPalette dark = platform;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QPalette light = platform;
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+
+    QGuiApplication::setPalette(light);
+    settings.setThemeMode(ThemeMode::System);
+    QVERIFY(!theme.isDark());
+    QGuiApplication::setPalette(dark);
+    QVERIFY(theme.isDark());
+    QTRY_COMPARE(theme.vel(), VelColors::dark());
+
+    settings.setThemeMode(ThemeMode::Light); // a chosen mode ignores the platform
+    QVERIFY(!theme.isDark());
+    QGuiApplication::setPalette(platform);
+    settings.setThemeMode(ThemeMode::Dark);
 }
 
 void ThemeTest::directionFollowsTheApplication() {

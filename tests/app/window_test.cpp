@@ -1,11 +1,17 @@
+#include "core/i18n/i18n.h"
 #include "core/theme/theme.h"
 #include "main_window.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
@@ -17,15 +23,25 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startsHiddenWithItsSizeAndBackground();
     void opensCentredAndFocused();
+    void persianMirrorsTheWholeWindow();
 
   private:
+    bool contentMirrored() const;
+
+    QTemporaryDir m_config;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
 };
+
+void WindowTest::initTestCase() {
+    QVERIFY(m_config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+}
 
 void WindowTest::init() {
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -56,6 +72,26 @@ void WindowTest::opensCentredAndFocused() {
     const QRect available = m_window->screen()->availableGeometry();
     QCOMPARE(m_window->geometry().center(), available.center());
     QCOMPARE(m_window->size(), QSize(1280, 800));
+}
+
+void WindowTest::persianMirrorsTheWholeWindow() {
+    I18n& languages = I18n::instance();
+    languages.setLocale(QStringLiteral("en"));
+    QVERIFY(!contentMirrored());
+    languages.setLocale(QStringLiteral("fa"));
+    QVERIFY(contentMirrored());
+    QVERIFY(Theme::instance()->isRtl());
+    languages.setLocale(QStringLiteral("en"));
+    QVERIFY(!contentMirrored());
+}
+
+bool WindowTest::contentMirrored() const {
+    QQuickItem* content = m_window->contentItem();
+    const QQmlProperty inherit(content, QStringLiteral("LayoutMirroring.childrenInherit"),
+                               qmlContext(m_window));
+    const QQmlProperty enabled(content, QStringLiteral("LayoutMirroring.enabled"),
+                               qmlContext(m_window));
+    return inherit.read().toBool() && enabled.read().toBool();
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,11 +1,12 @@
 #include "theme.h"
 
 #include "app_fonts.h"
+#include "core/providers/app_lifetime.h"
+#include "core/settings/settings_notifier.h"
 #include "fixed_colors.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QJSEngine>
 #include <QPalette>
 
 namespace orvane::app {
@@ -29,8 +30,8 @@ bool platformPaletteIsDark() {
 
 } // namespace
 
-Theme::Theme(QObject* parent)
-    : QObject(parent), m_accent(fixed::color(fixed::accent)), m_sky(fixed::color(fixed::sky)),
+Theme::Theme(const SettingsNotifier& settings)
+    : m_settings(settings), m_accent(fixed::color(fixed::accent)), m_sky(fixed::color(fixed::sky)),
       m_mint(fixed::color(fixed::mint)), m_violet(fixed::color(fixed::violet)),
       m_amber(fixed::color(fixed::amber)), m_danger(fixed::color(fixed::danger)),
       m_ink(fixed::color(fixed::ink)), m_accentGradient(colorList(fixed::accentGradient)),
@@ -48,6 +49,8 @@ Theme::Theme(QObject* parent)
     connect(&m_transition, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& t) { setVel(m_from.lerp(m_to, t.toDouble())); });
 
+    connect(&settings, &SettingsNotifier::themeModeChanged, this,
+            [this] { applyBrightness(true); });
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::layoutDirectionChanged, this,
             [this](Qt::LayoutDirection direction) {
@@ -59,21 +62,12 @@ Theme::Theme(QObject* parent)
 }
 
 Theme* Theme::instance() {
-    static Theme* const theme = new Theme(qApp);
+    static Theme* const theme = keepForRun(new Theme(SettingsNotifier::instance()));
     return theme;
 }
 
 Theme* Theme::create(QQmlEngine*, QJSEngine*) {
-    Theme* theme = instance();
-    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    return theme;
-}
-
-void Theme::setMode(Mode mode) {
-    if (mode == m_mode) return;
-    m_mode = mode;
-    emit modeChanged();
-    applyBrightness(true);
+    return instance();
 }
 
 QColor Theme::categoryColor(int index) const {
@@ -91,7 +85,8 @@ bool Theme::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Theme::applyBrightness(bool animate) {
-    const bool dark = m_mode == Mode::Dark || (m_mode == Mode::System && m_systemDark);
+    const ThemeMode::Value mode = m_settings.themeMode();
+    const bool dark = mode == ThemeMode::Dark || (mode == ThemeMode::System && m_systemDark);
     const VelColors target = VelColors::forBrightness(dark);
     if (dark != m_isDark) {
         m_isDark = dark;

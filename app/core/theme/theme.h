@@ -7,8 +7,9 @@
 //   isDark    whether the current theme is the dark one;
 //   isRtl     whether the interface runs right to left (follows the
 //             application's layout direction, which the language sets);
-//   mode      the chosen theme mode: System follows the platform's colours;
 //   the fixed colours, gradients, category palette and font families.
+// The brightness follows the themeMode setting of SettingsNotifier; the
+// System mode follows the platform's palette.
 //
 // Contract: one app-lifetime instance, created on the GUI thread after the
 // QGuiApplication; QML and C++ share it through instance().
@@ -29,6 +30,8 @@ class QJSEngine;
 
 namespace orvane::app {
 
+class SettingsNotifier;
+
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +41,6 @@ class Theme : public QObject {
     Q_PROPERTY(orvane::app::ThemeStyle style READ style NOTIFY velChanged)
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
     Q_PROPERTY(bool isRtl READ isRtl NOTIFY isRtlChanged)
-    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
 
     Q_PROPERTY(QColor accent MEMBER m_accent CONSTANT)
     Q_PROPERTY(QColor sky MEMBER m_sky CONSTANT)
@@ -57,10 +59,6 @@ class Theme : public QObject {
     Q_PROPERTY(int transitionMs MEMBER m_transitionMs CONSTANT)
 
   public:
-    // Stored as these integers by the settings.
-    enum class Mode { System = 0, Light = 1, Dark = 2 };
-    Q_ENUM(Mode)
-
     static constexpr int kTransitionMs = 200;
 
     static Theme* instance();
@@ -70,8 +68,6 @@ class Theme : public QObject {
     ThemeStyle style() const { return ThemeStyle::build(m_vel, m_isDark); }
     bool isDark() const { return m_isDark; }
     bool isRtl() const { return m_isRtl; }
-    Mode mode() const { return m_mode; }
-    void setMode(Mode mode);
 
     // Entry index mod 14 of the category palette.
     Q_INVOKABLE QColor categoryColor(int index) const;
@@ -80,18 +76,17 @@ class Theme : public QObject {
     void velChanged();
     void isDarkChanged();
     void isRtlChanged();
-    void modeChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    explicit Theme(QObject* parent);
+    explicit Theme(const SettingsNotifier& settings);
 
     void applyBrightness(bool animate);
     void setVel(const VelColors& vel);
 
-    Mode m_mode = Mode::Dark;
+    const SettingsNotifier& m_settings;
     bool m_systemDark = false;
     bool m_isDark = true;
     bool m_isRtl = false;
