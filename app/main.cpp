@@ -4,6 +4,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme.h"
 #include "folder_picker.h"
+#include "host/services/shell.h"
 #include "main_window.h"
 #include "process_setup.h"
 #include "window_grab.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
     orvane::app::SettingsNotifier::instance();
     orvane::app::Theme::instance();
     orvane::app::connectHostToEventLoop();
+    orvane::host::services::setFolderPicker(orvane::app::pickFolderWithDialog);
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Orvane/OrvaneApp.qml")));
