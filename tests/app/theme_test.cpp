@@ -1,9 +1,11 @@
 #include "core/settings/settings_notifier.h"
+#include "core/theme/app_fonts.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/theme.h"
 #include "core/theme/theme_style.h"
 #include "core/theme/vel_colors.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QPalette>
@@ -38,6 +40,7 @@ class ThemeTest : public QObject {
     void modeChangeAnimatesThePalette();
     void systemModeFollowsThePlatformPalette();
     void directionFollowsTheApplication();
+    void bundledFontBecomesTheDefault();
 
   private:
     QTemporaryDir m_config;
@@ -175,6 +178,17 @@ void ThemeTest::directionFollowsTheApplication() {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(!theme.isRtl());
     QCOMPARE(changed.count(), 2);
+}
+
+void ThemeTest::bundledFontBecomesTheDefault() {
+    QVERIFY(loadAppFonts());
+    const QFont font = QGuiApplication::font();
+    QCOMPARE(font.families(),
+             QStringList({"Vazirmatn", "SF Pro Text", "Segoe UI", "Tahoma", "Arial"}));
+    QCOMPARE(QFontInfo(font).family(), "Vazirmatn");
+    QFont heavy = font;
+    heavy.setWeight(QFont::ExtraBold);
+    QCOMPARE(QFontInfo(heavy).weight(), int(QFont::ExtraBold));
 }
 
 QTEST_MAIN(ThemeTest)
