@@ -1,8 +1,10 @@
 #include "method_table.h"
 
 #include "platform/platform.h"
+#include "services/apps.h"
 #include "services/delete_items.h"
 #include "services/junk_scan.h"
+#include "services/leftovers.h"
 #include "services/memory.h"
 #include "services/shell.h"
 #include "services/size_of.h"
@@ -39,8 +41,8 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"scanJunk", false, services::scanJunk},
     WorkerMethod{"scanLargeFiles", false, nullptr},
     WorkerMethod{"scanDuplicates", false, nullptr},
-    WorkerMethod{"listApps", false, nullptr},
-    WorkerMethod{"appLeftovers", false, nullptr},
+    WorkerMethod{"listApps", false, services::listApps},
+    WorkerMethod{"appLeftovers", false, services::appLeftovers},
     WorkerMethod{"uninstallApp", false, nullptr},
     WorkerMethod{"listStartupItems", true, services::listStartupItems},
     WorkerMethod{"setStartupItem", true, services::setStartupItem},

@@ -1,0 +1,23 @@
+#pragma once
+
+// The platform's half of "uninstallApp" (uninstall_win32.cpp,
+// uninstall_linux.cpp).
+
+#include <string>
+
+namespace orvane::host::services {
+
+// Starts the command and waits for it to end, at most 10 minutes. True when
+// it was started. Windows: CreateProcessW on the whole command line, else
+// cmd.exe /c through the shell without waiting. Linux: the command split by
+// splitCommandLine and started as that argument vector, never through a
+// shell.
+bool launchUninstaller(const std::string& command);
+
+// Whether the program recorded under this key is still installed. Windows:
+// its uninstall entry still opens in one of the three places. Linux: the
+// package manager named by "dpkg:", "flatpak:" or "snap:" still has it. An
+// empty key, or one no package manager could hold, is not installed.
+bool isStillInstalled(const std::string& key);
+
+} // namespace orvane::host::services
