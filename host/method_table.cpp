@@ -10,6 +10,7 @@
 #include "services/size_of.h"
 #include "services/startup.h"
 #include "services/system_info.h"
+#include "services/uninstall.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +44,7 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"scanDuplicates", false, nullptr},
     WorkerMethod{"listApps", false, services::listApps},
     WorkerMethod{"appLeftovers", false, services::appLeftovers},
-    WorkerMethod{"uninstallApp", false, nullptr},
+    WorkerMethod{"uninstallApp", false, services::uninstallApp},
     WorkerMethod{"listStartupItems", true, services::listStartupItems},
     WorkerMethod{"setStartupItem", true, services::setStartupItem},
     WorkerMethod{"removeStartupItem", true, services::removeStartupItem},

@@ -1,4 +1,6 @@
+#include "host/args.h"
 #include "host/platform/linux/child_process.h"
+#include "host/services/uninstall.h"
 #include "host/services/uninstall_platform.h"
 #include "support/temp_tree.h"
 
@@ -51,6 +53,21 @@ TEST(UninstallLinuxTest, CommandsThatCannotStart) {
         SCOPED_TRACE(command);
         EXPECT_FALSE(launchUninstaller(command));
     }
+}
+
+TEST(UninstallLinuxTest, UninstallerThatCannotStartKeepsTheLeftovers) {
+    TempTree tree;
+    tree.file("left/settings.ini", 10);
+    ServiceContext context([](std::function<void()>) {}, steadyClockNanos);
+    const ValueMap result =
+        uninstallApp(context, Args(ValueMap{{"command", "/nonexistent/uninstaller"},
+                                            {"regKey", ""},
+                                            {"paths", ValueList{Value(tree.text("left"))}}}));
+    EXPECT_EQ(result, (ValueMap{{"ok", false},
+                                {"error", "Could not launch the uninstaller"},
+                                {"freed", std::int64_t{0}},
+                                {"failed", ValueList{}}}));
+    EXPECT_TRUE(std::filesystem::exists(tree.root() / "left"));
 }
 
 TEST(ChildProcessTest, CapturesOutputAndExitCode) {

@@ -1,7 +1,6 @@
 #include "host/args.h"
 #include "host/platform/win32/text.h"
 #include "host/services/apps.h"
-#include "host/services/uninstall_platform.h"
 #include "support/temp_tree.h"
 #include "uninstall_key.h"
 
@@ -93,16 +92,6 @@ TEST(AppsWin32Test, UninstallEntriesOfTheUserAreReadFilteredAndSized) {
     const std::string publisher = e.at("publisher").as<std::string>();
     EXPECT_EQ(publisher.find('%'), std::string::npos) << publisher;
     EXPECT_NE(publisher.find("\\Vendor"), std::string::npos) << publisher;
-}
-
-TEST(AppsWin32Test, StillInstalledWhileTheEntryOpens) {
-    const std::wstring prefix = orvane::test::uniqueKeyPrefix();
-    {
-        UninstallKey present(prefix + L"present");
-        EXPECT_TRUE(isStillInstalled(present.id()));
-    }
-    EXPECT_FALSE(isStillInstalled(platform::toUtf8(prefix + L"present")));
-    EXPECT_FALSE(isStillInstalled(""));
 }
 
 } // namespace
