@@ -117,10 +117,11 @@ TEST(SystemInfoLinuxTest, AgreesWithTheKernelAndStatvfs) {
         struct statvfs space {};
         ASSERT_EQ(::statvfs(path.c_str(), &space), 0);
         EXPECT_EQ(disk["total"], Value(static_cast<std::int64_t>(space.f_blocks * space.f_frsize)));
-        // Free space moves while other programs write; a megabyte of slack.
+        // Free space moves while other programs (and tests running beside
+        // this one) write; the slack covers that, not a wrong unit.
         const auto free = static_cast<std::int64_t>(space.f_bavail * space.f_frsize);
         EXPECT_NEAR(static_cast<double>(disk["free"].as<std::int64_t>()), static_cast<double>(free),
-                    1 << 20);
+                    256.0 * (1 << 20));
         EXPECT_EQ(disk["isSystem"], Value(path == "/"));
     }
 }
