@@ -1,5 +1,7 @@
 #include "json_value.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -45,24 +47,59 @@ host::Value fromJson(const json& node) {
     }
 }
 
-json toJsonNode(const host::Value& value) {
-    return std::visit(
-        [](const auto& item) -> json {
+// Plain printable ASCII without quotes or backslashes is written as it
+// stands; any other text goes through the JSON library, which escapes it and
+// replaces what is not UTF-8.
+void appendText(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto unit = static_cast<unsigned char>(c);
+        return unit >= 0x20 && unit < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Written straight into the text: a reply can be a tree of many thousand
+// maps, and a copy of it as a JSON document would double its memory.
+void appendJson(std::string& out, const host::Value& value) {
+    std::visit(
+        [&out](const auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
-                return nullptr;
+                out += "null";
+            } else if constexpr (std::is_same_v<T, bool>) {
+                out += item ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, std::int32_t> ||
+                                 std::is_same_v<T, std::int64_t>) {
+                char digits[24];
+                out.append(digits, std::to_chars(digits, digits + sizeof digits, item).ptr);
+            } else if constexpr (std::is_same_v<T, double>) {
+                out += json(item).dump();
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                appendText(out, item);
             } else if constexpr (std::is_same_v<T, host::ValueList>) {
-                json list = json::array();
-                for (const auto& element : item)
-                    list.push_back(toJsonNode(element));
-                return list;
-            } else if constexpr (std::is_same_v<T, host::ValueMap>) {
-                json map = json::object();
-                for (const auto& [key, element] : item)
-                    map[key] = toJsonNode(element);
-                return map;
+                out += '[';
+                for (size_t i = 0; i < item.size(); ++i) {
+                    if (i > 0) out += ',';
+                    appendJson(out, item[i]);
+                }
+                out += ']';
             } else {
-                return item;
+                out += '{';
+                bool first = true;
+                for (const auto& [key, element] : item) {
+                    if (!first) out += ',';
+                    first = false;
+                    appendText(out, key);
+                    out += ':';
+                    appendJson(out, element);
+                }
+                out += '}';
             }
         },
         value.storage());
@@ -80,7 +117,9 @@ std::optional<host::Value> parseJson(const std::string& text, std::string& error
 }
 
 std::string toJson(const host::Value& value) {
-    return toJsonNode(value).dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string out;
+    appendJson(out, value);
+    return out;
 }
 
 } // namespace orvane::cli

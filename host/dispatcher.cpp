@@ -69,9 +69,10 @@ void Dispatcher::startWorker(const std::string& method, Value arguments,
                              std::shared_ptr<MethodReply> reply) {
     auto job = [this, method, args = Args(std::move(arguments)), reply] {
         WorkerOutcome outcome = runWorker(m_context, method, args);
-        m_queue.enqueue([reply, outcome = std::move(outcome)] {
+        // Moved, not copied: a reply can be a tree of many thousand maps.
+        m_queue.enqueue([reply, outcome = std::move(outcome)]() mutable {
             if (outcome.implemented)
-                reply->success(outcome.result);
+                reply->success(std::move(outcome.result));
             else
                 reply->notImplemented();
         });

@@ -3,7 +3,10 @@
 #include "platform/platform.h"
 #include "services/apps.h"
 #include "services/delete_items.h"
+#include "services/disk.h"
+#include "services/duplicates.h"
 #include "services/junk_scan.h"
+#include "services/large_files.h"
 #include "services/leftovers.h"
 #include "services/memory.h"
 #include "services/shell.h"
@@ -40,15 +43,15 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"memoryInfo", true, services::memoryInfo},
     WorkerMethod{"optimizeMemory", true, services::optimizeMemory},
     WorkerMethod{"scanJunk", false, services::scanJunk},
-    WorkerMethod{"scanLargeFiles", false, nullptr},
-    WorkerMethod{"scanDuplicates", false, nullptr},
+    WorkerMethod{"scanLargeFiles", false, services::scanLargeFiles},
+    WorkerMethod{"scanDuplicates", false, services::scanDuplicates},
     WorkerMethod{"listApps", false, services::listApps},
     WorkerMethod{"appLeftovers", false, services::appLeftovers},
     WorkerMethod{"uninstallApp", false, services::uninstallApp},
     WorkerMethod{"listStartupItems", true, services::listStartupItems},
     WorkerMethod{"setStartupItem", true, services::setStartupItem},
     WorkerMethod{"removeStartupItem", true, services::removeStartupItem},
-    WorkerMethod{"analyzeDisk", false, nullptr},
+    WorkerMethod{"analyzeDisk", false, services::analyzeDisk},
     WorkerMethod{"deleteItems", false, services::deleteItems},
     WorkerMethod{"emptyTrash", false, services::emptyTrash},
     WorkerMethod{"sizeOf", false, services::sizeOf},
