@@ -1,6 +1,7 @@
 // Traps of the scans' walk on Linux: names that are not UTF-8, special
 // files, mount points and what the user may not read.
 
+#include "child_process.h"
 #include "host/services/disk.h"
 #include "host/services/duplicates.h"
 #include "host/services/large_files.h"
@@ -12,12 +13,10 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <fstream>
-#include <functional>
 
 using namespace orvane::host;
 using namespace orvane::test;
@@ -39,18 +38,12 @@ ValueMap analyze(const std::string& root) {
     return harness.run(services::analyzeDisk, ValueMap{{"path", root}, {"depth", 3}});
 }
 
-// The exit status of check() run as user nobody, in a child process when
-// the tests run as root, so that file permissions hold.
-int exitStatusAsNobody(const std::function<int()>& check) {
-    if (::geteuid() != 0) return check();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
-        ::_exit(check());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+std::string counts(const ValueMap& large, const ValueMap& dupes, const ValueMap& disk) {
+    return "large " + std::to_string(numberOf(Value(large), "scanned")) + ", dupes " +
+           std::to_string(numberOf(Value(dupes), "scanned")) + " in " +
+           std::to_string(listOf(dupes, "groups").size()) + " groups, disk " +
+           std::to_string(numberOf(Value(disk), "files")) + " files " +
+           std::to_string(numberOf(Value(disk), "size")) + " bytes";
 }
 
 TEST(ScanWalkLinuxTest, NamesThatAreNotUtf8AreFoundAndKeptAsBytes) {
@@ -90,23 +83,22 @@ TEST(ScanWalkLinuxTest, MountPointsInsideAreNeitherEnteredNorCounted) {
     tree.file("own.bin", 10);
     tree.folder("mnt");
     tree.folder("again");
-    if (::mount("orvane-test", tree.text("mnt").c_str(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "cannot mount here (needs root)";
-    std::ofstream(tree.text("mnt/inside.bin")) << std::string(500, 'x');
-    // The tree bound inside itself would be a loop if it were entered.
-    const bool bound =
-        ::mount(tree.text().c_str(), tree.text("again").c_str(), nullptr, MS_BIND, nullptr) == 0;
-    const ValueMap large = scanLarge(tree.text());
-    const ValueMap dupes = scanDupes(tree.text());
-    const ValueMap disk = analyze(tree.text());
-    const ValueMap mounted = analyze(tree.text("mnt"));
-    if (bound) ::umount(tree.text("again").c_str());
-    ::umount(tree.text("mnt").c_str());
-    EXPECT_TRUE(bound);
-    EXPECT_EQ(numberOf(Value(large), "scanned"), 1);
-    EXPECT_EQ(numberOf(Value(dupes), "scanned"), 1);
-    EXPECT_EQ(numberOf(Value(disk), "size"), 10);
-    EXPECT_EQ(numberOf(Value(mounted), "size"), 500); // the root may be a mount point
+    const std::string root = tree.text();
+    // In a mount namespace of its own, so nothing stays mounted after it.
+    const auto seen = runInChild([&root]() -> std::string {
+        if (!enterPrivateMounts() ||
+            ::mount("orvane-test", (root + "/mnt").c_str(), "tmpfs", 0, "size=1m") != 0)
+            return "cannot mount";
+        std::ofstream(root + "/mnt/inside.bin") << std::string(500, 'x');
+        // The tree bound inside itself would be a loop if it were entered.
+        if (::mount(root.c_str(), (root + "/again").c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return "cannot bind";
+        return counts(scanLarge(root), scanDupes(root), analyze(root)) + "; mounted root " +
+               std::to_string(numberOf(Value(analyze(root + "/mnt")), "size"));
+    });
+    if (seen == "cannot mount") GTEST_SKIP() << "cannot mount here (needs root)";
+    // The root may itself be a mount point: it is measured when asked for.
+    EXPECT_EQ(seen, "large 1, dupes 1 in 0 groups, disk 1 files 10 bytes; mounted root 500");
 }
 
 TEST(ScanWalkLinuxTest, WhatTheUserMayNotReadIsPassedOver) {
@@ -116,19 +108,18 @@ TEST(ScanWalkLinuxTest, WhatTheUserMayNotReadIsPassedOver) {
     ASSERT_EQ(::chmod(tree.text("closed").c_str(), 0), 0);
     ASSERT_EQ(::chmod(tree.text("locked.bin").c_str(), 0), 0);
     const std::string root = tree.text();
-    // The unreadable folder is skipped; the unreadable file is seen by the
-    // walk but drops out of its bucket.
-    const int status = exitStatusAsNobody([&root] {
+    // As nobody, so that the permissions hold even when the tests run as
+    // root. The unreadable folder is passed over; the unreadable file is
+    // seen by the walk but drops out of its bucket.
+    const auto seen = runInChild([&root]() -> std::string {
+        if (::geteuid() == 0 && !becomeNobody()) return "cannot become nobody";
         const ValueMap dupes = scanDupes(root, 70'000);
-        if (numberOf(Value(dupes), "scanned") != 3) return 1;
-        if (listOf(dupes, "groups").size() != 1) return 2;
-        if (listOf(listOf(dupes, "groups").front(), "files").size() != 2) return 3;
-        if (numberOf(Value(scanLarge(root)), "scanned") != 3) return 4;
-        if (numberOf(Value(analyze(root)), "files") != 3) return 5;
-        return 0;
+        const auto& groups = listOf(dupes, "groups");
+        return counts(scanLarge(root), dupes, analyze(root)) + "; copies " +
+               std::to_string(groups.empty() ? 0 : listOf(groups.front(), "files").size());
     });
     ::chmod(tree.text("closed").c_str(), 0755);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(seen, "large 3, dupes 3 in 1 groups, disk 3 files 240000 bytes; copies 2");
 }
 
 } // namespace
