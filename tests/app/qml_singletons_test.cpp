@@ -1,5 +1,7 @@
 #include "core/i18n/i18n.h"
 #include "core/providers/nav_notifier.h"
+#include "host/dispatcher.h"
+#include "testing/scripted_host.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -23,12 +25,17 @@ class QmlSingletonsTest : public QObject {
     void initTestCase();
     void singletonsAndEnumsAreReachable();
     void textBindingsFollowTheLanguage();
+    void notifiersRunOnTheProcessChannels();
 
   private:
     std::unique_ptr<QObject> load(const QByteArray& qml);
 
     QTemporaryDir m_config;
     QQmlEngine m_engine;
+    // In place of the real host, on the process's own channels, as a picture
+    // tool would run the app.
+    ScriptedHost m_host{orvane::host::Dispatcher::instance().nativeChannel(),
+                        orvane::host::Dispatcher::instance().eventChannel()};
 };
 
 void QmlSingletonsTest::initTestCase() {
@@ -81,6 +88,28 @@ void QmlSingletonsTest::textBindingsFollowTheLanguage() {
     QVERIFY(object->property("days").toString().contains(QStringLiteral("۳")));
     QVERIFY(object->property("rtl").toBool());
     I18n::instance().setLocale(QStringLiteral("en"));
+}
+
+void QmlSingletonsTest::notifiersRunOnTheProcessChannels() {
+    QVERIFY(m_host.load(R"({"methods": {
+        "scanJunk": {"reply": {"total": 5, "categories": [
+            {"id": "temp", "size": 5, "items": [{"path": "/tmp/x", "size": 5}]}]}},
+        "memoryInfo": {"reply": {"total": 8, "used": 2}}}})"));
+    const auto object = load(R"(
+        import QtQml
+        import Orvane.Core
+        QtObject {
+            property bool done: JunkNotifier.status === ScanStatus.Done
+            property int rows: JunkNotifier.categories.rowCount()
+            property real selected: JunkNotifier.selectedBytes
+            property real memoryUsed: MemoryNotifier.value.used
+            property bool startupLoading: StartupNotifier.loading
+            Component.onCompleted: JunkNotifier.scan()
+        })");
+    QVERIFY(object);
+    QVERIFY(QTest::qWaitFor([&] { return object->property("done").toBool(); }));
+    QCOMPARE(object->property("selected").toLongLong(), 5);
+    QVERIFY(QTest::qWaitFor([&] { return object->property("memoryUsed").toLongLong() == 2; }));
 }
 
 QTEST_MAIN(QmlSingletonsTest)

@@ -1,0 +1,107 @@
+#pragma once
+
+// The interface's only door to the host: each operation sends one call on
+// "orvane/native" with an argument map and reads the reply into a record; the
+// progress events of "orvane/events" are read into ScanProgress and broadcast
+// through the progress signal to every listener.
+//
+// Contract: everything runs on the GUI thread. Results are delivered later,
+// never during the call, through `done`, and only while `context` is alive
+// (a notifier or page that is gone is never called back). A failed call
+// (channel error, missing method, reply of the wrong kind) is a failed
+// Outcome; nothing is retried or logged. The bridge listens to the event
+// channel from its construction: set up the host (or a scripted one) first.
+// One shared instance for the run (instance(), also the QML singleton
+// NativeBridge); tests build their own over a scripted host's channels.
+
+#include "app_info.h"
+#include "delete_result.h"
+#include "disk_node.h"
+#include "duplicate_group.h"
+#include "file_item.h"
+#include "host/channel.h"
+#include "junk_report.h"
+#include "memory_info.h"
+#include "outcome.h"
+#include "scan_progress.h"
+#include "startup_item.h"
+#include "system_info.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane::app {
+
+class NativeBridge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+  public:
+    NativeBridge(host::MethodChannel& methods, host::EventChannel& events, QObject* parent);
+    ~NativeBridge() override;
+    static NativeBridge& instance();
+    static NativeBridge* create(QQmlEngine*, QJSEngine*);
+
+    void systemInfo(QObject* context, Done<SystemInfo> done);
+    void memoryInfo(QObject* context, Done<MemoryInfo> done);
+    void optimizeMemory(QObject* context, Done<MemoryOptimizeResult> done);
+    void listStartupItems(QObject* context, Done<QList<StartupItem>> done);
+    // Both yield the reply's "ok", false when missing.
+    void setStartupItem(QObject* context, const StartupItem& item, bool enabled, Done<bool> done);
+    void removeStartupItem(QObject* context, const StartupItem& item, Done<bool> done);
+    void scanJunk(QObject* context, Done<JunkReport> done);
+    void scanLargeFiles(QObject* context, const QString& root, qint64 minSize,
+                        Done<QList<FileItem>> done);
+    void scanDuplicates(QObject* context, const QString& root, qint64 minSize,
+                        Done<QList<DuplicateGroup>> done);
+    void analyzeDisk(QObject* context, const QString& path, Done<DiskNode> done);
+    void listApps(QObject* context, Done<QList<AppInfo>> done);
+    void appLeftovers(QObject* context, const AppInfo& app, Done<QList<FileItem>> done);
+    void uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths, bool toTrash,
+                      Done<DeleteResult> done);
+    void deleteItems(QObject* context, const QStringList& paths, bool toTrash,
+                     Done<DeleteResult> done);
+    // "" when the host answers null.
+    void homeDir(QObject* context, Done<QString> done);
+    // No value when the user cancelled the dialog.
+    void pickFolder(QObject* context, Done<std::optional<QString>> done);
+
+    // Fire and forget: the host's answer carries nothing.
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void reveal(const QString& path);
+    Q_INVOKABLE void open(const QString& path);
+    Q_INVOKABLE void openTrash();
+
+    // For pages: each starts one operation and returns its request number;
+    // the outcome arrives once through replied(request, value, error), where
+    // error is "" on success.
+    Q_INVOKABLE int requestHomeDir();
+    Q_INVOKABLE int requestPickFolder();
+    Q_INVOKABLE int requestAppLeftovers(const orvane::app::AppInfo& app);
+    Q_INVOKABLE int requestUninstallApp(const orvane::app::AppInfo& app, const QStringList& paths,
+                                        bool toTrash);
+    Q_INVOKABLE int requestOptimizeMemory();
+
+  signals:
+    void progress(const orvane::app::ScanProgress& event);
+    void replied(int request, const QVariant& value, const QString& error);
+
+  private:
+    template <typename T, typename Reader>
+    void call(QObject* context, const char* method, host::Value arguments, Reader read,
+              Done<T> done);
+    void send(const char* method, host::Value arguments);
+    void onEvent(const host::Value& event);
+    template <typename T> Done<T> replyTo(int request);
+
+    host::MethodChannel& m_methods;
+    host::EventChannel& m_events;
+    int m_lastRequest = 0;
+};
+
+} // namespace orvane::app

@@ -1,0 +1,108 @@
+#include "junk_notifier.h"
+
+#include "app_lifetime.h"
+
+#include <algorithm>
+
+namespace orvane::app {
+
+const QStringList JunkNotifier::kDefaultCategories = {"userCache",    "userLogs",   "systemCache",
+                                                      "temp",         "developer",  "browsers",
+                                                      "crashReports", "savedState", "thumbnails"};
+
+JunkNotifier::JunkNotifier(NativeBridge& bridge, SettingsNotifier& settings,
+                           SystemInfoNotifier& systemInfo, QObject* parent)
+    : ScanTool(QStringLiteral("junk"), bridge, settings, systemInfo, parent) {}
+
+JunkNotifier& JunkNotifier::instance() {
+    static JunkNotifier* notifier =
+        keepForRun(new JunkNotifier(NativeBridge::instance(), SettingsNotifier::instance(),
+                                    SystemInfoNotifier::instance(), nullptr));
+    return *notifier;
+}
+
+JunkNotifier* JunkNotifier::create(QQmlEngine*, QJSEngine*) {
+    return &instance();
+}
+
+void JunkNotifier::scan() {
+    runScan([this](QObject* context, Done<JunkReport> done) {
+        m_bridge.scanJunk(context, std::move(done));
+    });
+}
+
+qint64 JunkNotifier::selectedBytes() const {
+    if (!state().result) return 0;
+    qint64 sum = 0;
+    for (const JunkCategory& category : state().result->categories)
+        for (const FileItem& item : category.items)
+            if (state().selected.contains(item.path)) sum += item.size;
+    return sum;
+}
+
+void JunkNotifier::toggleCategory(const QString& categoryId) {
+    if (!state().result) return;
+    const auto& categories = state().result->categories;
+    const auto category = std::find_if(categories.begin(), categories.end(),
+                                       [&](const JunkCategory& c) { return c.id == categoryId; });
+    if (category == categories.end()) return;
+    auto next = state().next();
+    const bool allSelected =
+        std::all_of(category->items.begin(), category->items.end(),
+                    [&](const FileItem& item) { return next.selected.contains(item.path); });
+    for (const FileItem& item : category->items) {
+        if (allSelected)
+            next.selected.remove(item.path);
+        else
+            next.selected.add(item.path);
+    }
+    setState(std::move(next));
+}
+
+QStringList JunkNotifier::allPaths() const {
+    QStringList paths;
+    if (!state().result) return paths;
+    for (const JunkCategory& category : state().result->categories)
+        for (const FileItem& item : category.items)
+            paths << item.path;
+    return paths;
+}
+
+PathSelection JunkNotifier::defaultSelection(const JunkReport& report) const {
+    PathSelection selection;
+    for (const JunkCategory& category : report.categories) {
+        if (!kDefaultCategories.contains(category.id)) continue;
+        for (const FileItem& item : category.items)
+            selection.add(item.path);
+    }
+    return selection;
+}
+
+JunkReport JunkNotifier::afterDelete(const JunkReport& report, const QSet<QString>& removed) const {
+    JunkReport kept;
+    for (const JunkCategory& category : report.categories) {
+        JunkCategory rest{category.id, 0, {}};
+        for (const FileItem& item : category.items) {
+            if (removed.contains(item.path)) continue;
+            rest.items.append(item);
+            rest.size += item.size;
+        }
+        if (rest.items.isEmpty()) continue;
+        kept.total += rest.size;
+        kept.categories.append(std::move(rest));
+    }
+    return kept;
+}
+
+void JunkNotifier::onResultChanged() {
+    m_categories.replace(state().result ? state().result->categories : QList<JunkCategory>());
+    m_categories.setSelection(state().selected);
+    emit selectedBytesChanged();
+}
+
+void JunkNotifier::onSelectionChanged() {
+    m_categories.setSelection(state().selected);
+    emit selectedBytesChanged();
+}
+
+} // namespace orvane::app

@@ -1,0 +1,149 @@
+#pragma once
+
+// The scan, select and clean cycle shared by the five tools, over the tool's
+// result type R. A tool names its task, its job, its first selection after a
+// scan and how a deletion shrinks its result.
+//
+// Contract: GUI thread only. runScan() and deleteSelected() do nothing while
+// the tool is busy (deleteSelected then finishes at once with nothing done).
+// A progress listener is attached only while a job runs, and only to the
+// tool's own task (or "delete" while cleaning). setState is the one writer.
+
+#include "core/native/native_bridge.h"
+#include "core/settings/settings_notifier.h"
+#include "scan_notifier.h"
+#include "system_info_notifier.h"
+
+namespace orvane::app {
+
+template <typename R> class ScanTool : public ScanNotifier {
+  public:
+    using Job = std::function<void(QObject* context, Done<R> done)>;
+
+    bool hasResult() const override { return m_state.result.has_value(); }
+    const ScanState<R>& state() const { return m_state; }
+
+    void toggle(const QString& path) override {
+        auto next = m_state.next();
+        if (next.selected.contains(path))
+            next.selected.remove(path);
+        else
+            next.selected.add(path);
+        setState(std::move(next));
+    }
+
+    void setSelected(const QStringList& paths) override {
+        auto next = m_state.next();
+        next.selected = PathSelection(paths);
+        setState(std::move(next));
+    }
+
+    void deleteSelected(bool toTrash) override {
+        const QStringList paths = m_state.selected.paths();
+        if (paths.isEmpty() || m_state.isBusy()) {
+            emit deleteFinished(DeleteResult::nothing());
+            return;
+        }
+        auto next = m_state.next();
+        next.status = ScanStatus::Cleaning;
+        setState(std::move(next));
+        listen(QStringLiteral("delete"), false);
+        m_bridge.deleteItems(
+            this, paths, toTrash, [this, paths](const Outcome<DeleteResult>& outcome) {
+                outcome.ok() ? finishDelete(paths, outcome.value()) : failDelete(outcome.error());
+            });
+    }
+
+  protected:
+    ScanTool(QString task, NativeBridge& bridge, SettingsNotifier& settings,
+             SystemInfoNotifier& systemInfo, QObject* parent)
+        : ScanNotifier(std::move(task), bridge, settings, systemInfo, parent) {}
+
+    // Runs one scan with `job`, the tool's start operation.
+    void runScan(Job job) {
+        if (m_state.isBusy()) return;
+        ScanState<R> next;
+        next.status = ScanStatus::Scanning;
+        setState(std::move(next));
+        listen(task(), true);
+        job(this, [this](const Outcome<R>& outcome) { finishScan(outcome); });
+    }
+
+    void setState(ScanState<R> next) {
+        const ScanCycle previous = m_state;
+        const bool resultChanged = next.result != m_state.result;
+        m_state = std::move(next);
+        announce(previous, resultChanged);
+    }
+
+    virtual PathSelection defaultSelection(const R&) const { return {}; }
+    virtual R afterDelete(const R& result, const QSet<QString>&) const { return result; }
+
+    const ScanCycle& cycle() const override { return m_state; }
+
+  private:
+    void finishScan(const Outcome<R>& outcome) {
+        auto next = m_state.next();
+        if (outcome.ok()) {
+            next.status = ScanStatus::Done;
+            next.result = outcome.value();
+            next.selected = defaultSelection(outcome.value());
+        } else {
+            next.status = ScanStatus::Error;
+            next.error = outcome.error();
+        }
+        setState(std::move(next));
+        stopListening();
+        emit scanFinished();
+    }
+
+    void finishDelete(const QStringList& sent, const DeleteResult& reply) {
+        m_settings.recordFreed(reply.freed);
+        QSet<QString> removed(sent.begin(), sent.end());
+        for (const QString& failed : reply.failed)
+            removed.remove(failed);
+        auto next = m_state.next();
+        if (next.result) next.result = afterDelete(*next.result, removed);
+        next.selected = next.selected.without(removed);
+        next.status = ScanStatus::Done;
+        next.lastFreed = reply.freed;
+        next.lastFailed = reply.failed.size();
+        next.error = reply.error;
+        next.progress.reset();
+        setState(std::move(next));
+        m_systemInfo.reload();
+        stopListening();
+        emit deleteFinished(reply);
+    }
+
+    void failDelete(const QString& error) {
+        auto next = m_state.next();
+        next.status = ScanStatus::Done;
+        next.error = error;
+        next.progress.reset();
+        setState(std::move(next));
+        stopListening();
+        emit deleteFinished(DeleteResult::failure(error));
+    }
+
+    // A new listener always replaces the old one: never two at once.
+    void listen(const QString& taskName, bool onlyWhileScanning) {
+        stopListening();
+        m_listener = connect(&m_bridge, &NativeBridge::progress, this,
+                             [this, taskName, onlyWhileScanning](const ScanProgress& event) {
+                                 if (event.task != taskName) return;
+                                 if (onlyWhileScanning && m_state.status != ScanStatus::Scanning)
+                                     return;
+                                 auto next = m_state.next();
+                                 next.progress = event;
+                                 setState(std::move(next));
+                             });
+    }
+
+    void stopListening() { disconnect(m_listener); }
+
+    ScanState<R> m_state;
+    QMetaObject::Connection m_listener;
+};
+
+} // namespace orvane::app
