@@ -34,6 +34,10 @@ Item {
     }
 
     Column {
+        readonly property bool diskKnown: SystemInfoNotifier.hasValue
+                                          && SystemInfoNotifier.value.hasSystemDisk
+        readonly property var disk: SystemInfoNotifier.value.systemDisk
+
         anchors.centerIn: parent
         spacing: 10
 
@@ -46,10 +50,21 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: I18n.revision, I18n.tr("common.loading")
+            text: I18n.revision, parent.diskKnown ? parent.disk.name
+                                                  : SystemInfoNotifier.error !== ""
+                                                    ? I18n.tr("common.error") + ": " + SystemInfoNotifier.error
+                                                    : I18n.tr("common.loading")
             color: Theme.vel.textPrimary
             font.pixelSize: Theme.style.headlineSmall
             font.weight: Font.ExtraBold
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: parent.diskKnown
+            text: I18n.revision, Fmt.fmtBytes(parent.disk.free) + " " + I18n.tr("common.free")
+            color: Theme.accent
+            font.pixelSize: Theme.style.titleMedium
+            font.weight: Font.Bold
         }
     }
 }

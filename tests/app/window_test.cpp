@@ -1,3 +1,4 @@
+#include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/theme/theme.h"
 #include "main_window.h"
@@ -41,6 +42,7 @@ class WindowTest : public QObject {
 void WindowTest::initTestCase() {
     QVERIFY(m_config.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+    connectHostToEventLoop(); // as the app does: the window asks the host for the system disk
 }
 
 void WindowTest::init() {
