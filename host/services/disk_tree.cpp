@@ -52,9 +52,9 @@ ValueMap nodeMap(std::string name, std::string path, std::int64_t size, std::int
 }
 
 struct Child {
-    std::string_view name;
+    std::string* name;
     std::int64_t size;
-    const DiskFolder* folder;
+    DiskFolder* folder;
 };
 
 } // namespace
@@ -120,24 +120,30 @@ void DiskTree::sumUp() {
     }
 }
 
-ValueMap DiskTree::rootMap() const {
-    return folderMap(m_root);
+ValueMap DiskTree::takeRootMap() {
+    return takeFolderMap(m_root);
 }
 
-ValueMap DiskTree::folderMap(const DiskFolder& folder) const {
-    return nodeMap(folder.name, folder.path, folder.bytes, folder.files, true, childMaps(folder));
+// The tree is given up as its maps are made: names and paths move into
+// them, and what has been turned into maps is released at once, so the
+// answer reuses the tree's memory.
+ValueMap DiskTree::takeFolderMap(DiskFolder& folder) {
+    ValueList children = takeChildMaps(folder);
+    release(folder);
+    return nodeMap(std::move(folder.name), std::move(folder.path), folder.bytes, folder.files, true,
+                   std::move(children));
 }
 
-ValueList DiskTree::childMaps(const DiskFolder& folder) const {
+ValueList DiskTree::takeChildMaps(DiskFolder& folder) {
     if (folder.level >= m_depth) return {};
     std::vector<Child> children;
     for (const auto& subfolder : folder.subfolders)
         if (subfolder->files > 0)
-            children.push_back(Child{subfolder->name, subfolder->bytes, subfolder.get()});
-    for (const auto& leaf : folder.leaves)
-        children.push_back(Child{leaf.name, leaf.size, nullptr});
+            children.push_back(Child{&subfolder->name, subfolder->bytes, subfolder.get()});
+    for (auto& leaf : folder.leaves)
+        children.push_back(Child{&leaf.name, leaf.size, nullptr});
     std::sort(children.begin(), children.end(), [](const Child& left, const Child& right) {
-        return largerFirst(left.size, left.name, right.size, right.name);
+        return largerFirst(left.size, *left.name, right.size, *right.name);
     });
     std::int64_t dropped = folder.droppedLeafBytes;
     ValueList maps;
@@ -146,11 +152,11 @@ ValueList DiskTree::childMaps(const DiskFolder& folder) const {
         if (i >= kMostChildren) {
             dropped += child.size;
         } else if (child.folder) {
-            maps.push_back(folderMap(*child.folder));
+            maps.push_back(takeFolderMap(*child.folder));
         } else {
-            maps.push_back(nodeMap(std::string(child.name),
-                                   platform::joinPath(folder.path, child.name), child.size, 1,
-                                   false, {}));
+            std::string path = platform::joinPath(folder.path, *child.name);
+            maps.push_back(
+                nodeMap(std::move(*child.name), std::move(path), child.size, 1, false, {}));
         }
     }
     if (dropped > 0) {
@@ -159,6 +165,26 @@ ValueList DiskTree::childMaps(const DiskFolder& folder) const {
         maps.push_back(std::move(other));
     }
     return maps;
+}
+
+// Without recursion, so a tree as deep as the file system allows never
+// runs out of stack.
+void DiskTree::release(DiskFolder& folder) {
+    std::vector<std::unique_ptr<DiskFolder>> doomed = std::move(folder.subfolders);
+    folder.subfolders.clear();
+    while (!doomed.empty()) {
+        std::unique_ptr<DiskFolder> next = std::move(doomed.back());
+        doomed.pop_back();
+        for (auto& subfolder : next->subfolders)
+            doomed.push_back(std::move(subfolder));
+        next->subfolders.clear();
+    }
+    folder.leaves.clear();
+    folder.leaves.shrink_to_fit();
+}
+
+DiskTree::~DiskTree() {
+    release(m_root);
 }
 
 } // namespace orvane::host::services

@@ -56,6 +56,9 @@ struct SharedName {
 class DiskTree {
   public:
     DiskTree(const std::string& rootPath, int depth);
+    ~DiskTree();
+    DiskTree(const DiskTree&) = delete;
+    DiskTree& operator=(const DiskTree&) = delete;
 
     DiskFolder& root() { return m_root; }
     DiskFolder& addFolder(DiskFolder& parent, std::string_view name, std::uint32_t position);
@@ -67,11 +70,13 @@ class DiskTree {
     // depth-first order meets first, as du counts it.
     void addSharedNames(std::vector<SharedName> names);
     void sumUp();
-    ValueMap rootMap() const;
+    // The root's node map; the tree is used up by it.
+    ValueMap takeRootMap();
 
   private:
-    ValueMap folderMap(const DiskFolder& folder) const;
-    ValueList childMaps(const DiskFolder& folder) const;
+    ValueMap takeFolderMap(DiskFolder& folder);
+    ValueList takeChildMaps(DiskFolder& folder);
+    static void release(DiskFolder& folder);
 
     int m_depth;
     DiskFolder m_root;
