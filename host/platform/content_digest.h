@@ -1,13 +1,15 @@
 #pragma once
 
-// SHA-256 of a file's content, read sequentially from its start: OpenSSL's
-// EVP interface on Linux, bcrypt on Windows.
+// SHA-256 and sequential reading of files for the duplicate finder:
+// OpenSSL's EVP interface and read(2) on Linux, bcrypt and ReadFile on
+// Windows.
 //
-// Contract: one ContentHasher per thread; digest() may be called any number
-// of times. It never follows a link into something that is not a regular
-// file, and never blocks on a FIFO.
+// Contract: a Sha256Stream takes bytes in order and can be copied at any
+// point, the copy going on from the same state; a FileReader reads one
+// regular file from its start. Neither is shared between threads.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,23 +19,36 @@ namespace orvane::host::platform {
 
 using Sha256 = std::array<std::uint8_t, 32>;
 
-struct ContentDigest {
-    Sha256 sha256{};
-    // How many bytes the digest covers.
-    std::int64_t length = 0;
+class Sha256Stream {
+  public:
+    Sha256Stream();
+    Sha256Stream(const Sha256Stream& other);
+    Sha256Stream(Sha256Stream&& other) noexcept;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+    ~Sha256Stream();
+
+    void add(const std::uint8_t* bytes, std::size_t count);
+    // None when anything failed along the way. Ends the stream.
+    std::optional<Sha256> finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
-class ContentHasher {
+class FileReader {
   public:
-    ContentHasher();
-    ~ContentHasher();
-    ContentHasher(const ContentHasher&) = delete;
-    ContentHasher& operator=(const ContentHasher&) = delete;
+    // Opened for reading with the sequential-scan hint. Something that is
+    // not a regular file is not opened, and a FIFO never blocks the open.
+    explicit FileReader(const std::string& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
 
-    // The digest of the first `limit` bytes (all of them when limit is
-    // negative), or none when the file cannot be opened or a read fails:
-    // a digest of part of a file is never passed off as its content's.
-    std::optional<ContentDigest> digest(const std::string& path, std::int64_t limit);
+    bool isOpen() const;
+    // Fills buffer with up to `bytes` bytes, fewer only where the file
+    // ends; the count read, or -1 when a read failed.
+    std::int64_t read(std::uint8_t* buffer, std::size_t bytes);
 
   private:
     struct State;

@@ -1,5 +1,6 @@
 #include "duplicates_hashing.h"
 
+#include "../scan/file_digests.h"
 #include "../scan/parallel_jobs.h"
 
 #include <algorithm>
@@ -13,15 +14,15 @@ using platform::Sha256;
 using Digests = std::vector<std::optional<Sha256>>;
 
 constexpr std::int64_t kPrefixBytes = 64 * 1024;
+// Files of one prefix group read side by side by one job, at most.
+constexpr size_t kMostPerJob = 8;
 
-// A file that is shorter or longer than the walk saw has changed since:
-// its digest says nothing about the bucket's size.
-std::optional<Sha256> digestOf(platform::ContentHasher& hasher, const std::string& path,
-                               std::int64_t limit, std::int64_t expectedLength) {
-    const auto digest = hasher.digest(path, limit);
-    if (!digest || digest->length != expectedLength) return std::nullopt;
-    return digest->sha256;
-}
+// The files of one prefix group (or part of a large one) whose whole
+// contents one job digests.
+struct WholeDigestJob {
+    size_t bucket;
+    std::vector<size_t> files;
+};
 
 class Matcher {
   public:
@@ -36,20 +37,19 @@ class Matcher {
     };
 
     void hashPrefixes();
-    std::vector<size_t> planWholeDigests();
-    void hashWholeContents(const std::vector<size_t>& jobs);
+    std::vector<WholeDigestJob> planWholeDigests();
+    void hashWholeContents(const std::vector<WholeDigestJob>& jobs);
     void formGroups(size_t bucket);
 
     const std::vector<scan::SizeBucket>& m_buckets;
     unsigned m_threads;
     const std::atomic<bool>& m_cancel;
     const BucketDone& m_bucketDone;
-    std::vector<std::unique_ptr<platform::ContentHasher>> m_hashers;
     std::vector<File> m_files;
     std::vector<std::vector<size_t>> m_filesOfBucket;
     Digests m_prefix;
     Digests m_whole;
-    // Whole-content digests still to be made, per bucket.
+    // Jobs still to run, per bucket.
     std::unique_ptr<std::atomic<size_t>[]> m_outstanding;
     std::mutex m_lock;
     std::vector<DuplicateGroup> m_groups;
@@ -60,8 +60,6 @@ Matcher::Matcher(const std::vector<scan::SizeBucket>& buckets, unsigned threads,
     : m_buckets(buckets), m_threads(threads), m_cancel(cancel), m_bucketDone(bucketDone),
       m_filesOfBucket(buckets.size()),
       m_outstanding(std::make_unique<std::atomic<size_t>[]>(buckets.size())) {
-    for (unsigned worker = 0; worker < threads; ++worker)
-        m_hashers.push_back(std::make_unique<platform::ContentHasher>());
     for (size_t bucket = 0; bucket < buckets.size(); ++bucket) {
         for (const auto& path : buckets[bucket].paths) {
             m_filesOfBucket[bucket].push_back(m_files.size());
@@ -74,7 +72,7 @@ Matcher::Matcher(const std::vector<scan::SizeBucket>& buckets, unsigned threads,
 
 std::vector<DuplicateGroup> Matcher::run() {
     hashPrefixes();
-    const std::vector<size_t> jobs = planWholeDigests();
+    const std::vector<WholeDigestJob> jobs = planWholeDigests();
     for (size_t bucket = 0; bucket < m_buckets.size(); ++bucket)
         if (m_outstanding[bucket].load() == 0) formGroups(bucket);
     hashWholeContents(jobs);
@@ -84,41 +82,52 @@ std::vector<DuplicateGroup> Matcher::run() {
     return std::move(m_groups);
 }
 
+// A file that is shorter or longer than the walk saw has changed since: its
+// digest says nothing about the bucket's size.
 void Matcher::hashPrefixes() {
-    scan::runJobs(m_files.size(), m_threads, m_cancel, [this](unsigned worker, size_t file) {
+    std::vector<std::vector<std::uint8_t>> buffers(m_threads);
+    scan::runJobs(m_files.size(), m_threads, m_cancel, [&](unsigned worker, size_t file) {
         const std::int64_t size = m_buckets[m_files[file].bucket].size;
-        m_prefix[file] = digestOf(*m_hashers[worker], *m_files[file].path, kPrefixBytes,
-                                  std::min(size, kPrefixBytes));
+        const auto digest = scan::digestOfFile(*m_files[file].path, kPrefixBytes, buffers[worker]);
+        if (digest && digest->length == std::min(size, kPrefixBytes))
+            m_prefix[file] = digest->sha256;
     });
 }
 
 // Files that share a prefix digest with another are read in full; for a
 // file no longer than the prefix, the prefix digest is the whole digest.
-std::vector<size_t> Matcher::planWholeDigests() {
-    std::vector<size_t> jobs;
+std::vector<WholeDigestJob> Matcher::planWholeDigests() {
+    std::vector<WholeDigestJob> jobs;
     for (size_t bucket = 0; bucket < m_buckets.size(); ++bucket) {
         const bool shortFiles = m_buckets[bucket].size <= kPrefixBytes;
         for (const auto& group : scan::groupByDigest(m_filesOfBucket[bucket], m_prefix)) {
-            for (const size_t file : group) {
-                if (shortFiles) {
+            if (shortFiles) {
+                for (const size_t file : group)
                     m_whole[file] = m_prefix[file];
-                } else {
-                    jobs.push_back(file);
-                    ++m_outstanding[bucket];
-                }
+                continue;
+            }
+            for (size_t first = 0; first < group.size(); first += kMostPerJob) {
+                const size_t end = std::min(group.size(), first + kMostPerJob);
+                jobs.push_back(
+                    WholeDigestJob{bucket, {group.begin() + first, group.begin() + end}});
+                ++m_outstanding[bucket];
             }
         }
     }
     return jobs;
 }
 
-void Matcher::hashWholeContents(const std::vector<size_t>& jobs) {
-    scan::runJobs(jobs.size(), m_threads, m_cancel, [&](unsigned worker, size_t job) {
-        const size_t file = jobs[job];
-        const size_t bucket = m_files[file].bucket;
-        m_whole[file] =
-            digestOf(*m_hashers[worker], *m_files[file].path, -1, m_buckets[bucket].size);
-        if (--m_outstanding[bucket] == 0) formGroups(bucket);
+void Matcher::hashWholeContents(const std::vector<WholeDigestJob>& jobs) {
+    scan::runJobs(jobs.size(), m_threads, m_cancel, [&](unsigned, size_t index) {
+        const WholeDigestJob& job = jobs[index];
+        std::vector<std::string> paths;
+        for (const size_t file : job.files)
+            paths.push_back(*m_files[file].path);
+        const Digests digests =
+            scan::digestsSideBySide(paths, m_buckets[job.bucket].size, m_cancel);
+        for (size_t i = 0; i < job.files.size(); ++i)
+            m_whole[job.files[i]] = digests[i];
+        if (--m_outstanding[job.bucket] == 0) formGroups(job.bucket);
     });
 }
 

@@ -2,11 +2,13 @@
 
 // The duplicate finder's hashing: each size bucket split by the digest of
 // its files' first 64 KiB, then by the digest of their whole content, with
-// the reads spread over several threads.
+// the reads spread over several threads. The files of one prefix group are
+// read side by side, so that copies are compared, not hashed again.
 //
 // Contract: matchBuckets() returns the groups of two or more files with
-// equal content. The cancel flag is read before each file is hashed; after
-// it rose, the groups of the files hashed until then are still formed.
+// equal content. The cancel flag is read before each file's prefix, before
+// each prefix group's whole contents and between their blocks; after it
+// rose, the groups of the files hashed until then are still formed.
 // bucketDone is called once per bucket, from any of the threads, with no
 // lock held.
 

@@ -6,13 +6,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <limits>
-#include <vector>
 
 namespace orvane::host::platform {
 namespace {
-
-constexpr size_t kReadBytes = 1024 * 1024;
 
 // Fetched once: an implicit fetch on every digest costs a lookup in the
 // provider's tables.
@@ -25,51 +21,70 @@ struct ContextDeleter {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
-ssize_t readSome(int fd, std::uint8_t* buffer, size_t bytes) {
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, bytes);
-        if (got >= 0 || errno != EINTR) return got;
-    }
-}
-
 } // namespace
 
-struct ContentHasher::State {
+struct Sha256Stream::State {
     std::unique_ptr<EVP_MD_CTX, ContextDeleter> context{EVP_MD_CTX_new()};
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kReadBytes);
+    bool failed = false;
 };
 
-ContentHasher::ContentHasher() : m_state(std::make_unique<State>()) {}
-ContentHasher::~ContentHasher() = default;
+Sha256Stream::Sha256Stream() : m_state(std::make_unique<State>()) {
+    m_state->failed = !m_state->context || !sha256Method() ||
+                      !EVP_DigestInit_ex2(m_state->context.get(), sha256Method(), nullptr);
+}
 
-std::optional<ContentDigest> ContentHasher::digest(const std::string& path, std::int64_t limit) {
+Sha256Stream::Sha256Stream(const Sha256Stream& other) : m_state(std::make_unique<State>()) {
+    m_state->failed = other.m_state->failed || !m_state->context ||
+                      !EVP_MD_CTX_copy_ex(m_state->context.get(), other.m_state->context.get());
+}
+
+Sha256Stream::Sha256Stream(Sha256Stream&& other) noexcept = default;
+Sha256Stream::~Sha256Stream() = default;
+
+void Sha256Stream::add(const std::uint8_t* bytes, std::size_t count) {
+    if (!m_state->failed && count > 0)
+        m_state->failed = !EVP_DigestUpdate(m_state->context.get(), bytes, count);
+}
+
+std::optional<Sha256> Sha256Stream::finish() {
+    Sha256 digest{};
+    unsigned int written = 0;
+    if (m_state->failed || !EVP_DigestFinal_ex(m_state->context.get(), digest.data(), &written) ||
+        written != digest.size())
+        return std::nullopt;
+    m_state->failed = true;
+    return digest;
+}
+
+struct FileReader::State {
+    UniqueFd fd;
+};
+
+FileReader::FileReader(const std::string& path) : m_state(std::make_unique<State>()) {
     // O_NONBLOCK: a FIFO put in a file's place must not block the open.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd || !m_state->context || !sha256Method()) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    EVP_MD_CTX* context = m_state->context.get();
-    if (!EVP_DigestInit_ex2(context, sha256Method(), nullptr)) return std::nullopt;
-    std::int64_t remaining = limit < 0 ? std::numeric_limits<std::int64_t>::max() : limit;
-    ContentDigest result;
-    while (remaining > 0) {
-        const size_t want = remaining < static_cast<std::int64_t>(kReadBytes)
-                                ? static_cast<size_t>(remaining)
-                                : kReadBytes;
-        const ssize_t got = readSome(fd.get(), m_state->buffer.data(), want);
-        if (got < 0) return std::nullopt;
+    m_state->fd = std::move(fd);
+}
+
+FileReader::~FileReader() = default;
+
+bool FileReader::isOpen() const {
+    return static_cast<bool>(m_state->fd);
+}
+
+std::int64_t FileReader::read(std::uint8_t* buffer, std::size_t bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes) {
+        const ssize_t got = ::read(m_state->fd.get(), buffer + filled, bytes - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
         if (got == 0) break;
-        if (!EVP_DigestUpdate(context, m_state->buffer.data(), static_cast<size_t>(got)))
-            return std::nullopt;
-        remaining -= got;
-        result.length += got;
+        filled += static_cast<std::size_t>(got);
     }
-    unsigned int written = 0;
-    if (!EVP_DigestFinal_ex(context, result.sha256.data(), &written) ||
-        written != result.sha256.size())
-        return std::nullopt;
-    return result;
+    return static_cast<std::int64_t>(filled);
 }
 
 } // namespace orvane::host::platform
