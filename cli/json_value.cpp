@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace orvane::cli {
 namespace {
@@ -64,11 +65,25 @@ void appendText(std::string& out, const std::string& text) {
     out += '"';
 }
 
+// Text on its way to a stream, handed over in pieces.
+struct JsonOut {
+    static constexpr size_t kPieceBytes = 64 * 1024;
+    std::string text;
+    std::ostream* stream = nullptr;
+
+    void handOver() {
+        if (!stream || text.size() < kPieceBytes) return;
+        stream->write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    }
+};
+
 // Written straight into the text: a reply can be a tree of many thousand
 // maps, and a copy of it as a JSON document would double its memory.
-void appendJson(std::string& out, const host::Value& value) {
+void appendJson(JsonOut& sink, const host::Value& value) {
+    std::string& out = sink.text;
     std::visit(
-        [&out](const auto& item) {
+        [&sink, &out](const auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
                 out += "null";
@@ -86,7 +101,8 @@ void appendJson(std::string& out, const host::Value& value) {
                 out += '[';
                 for (size_t i = 0; i < item.size(); ++i) {
                     if (i > 0) out += ',';
-                    appendJson(out, item[i]);
+                    appendJson(sink, item[i]);
+                    sink.handOver();
                 }
                 out += ']';
             } else {
@@ -97,7 +113,7 @@ void appendJson(std::string& out, const host::Value& value) {
                     first = false;
                     appendText(out, key);
                     out += ':';
-                    appendJson(out, element);
+                    appendJson(sink, element);
                 }
                 out += '}';
             }
@@ -117,9 +133,15 @@ std::optional<host::Value> parseJson(const std::string& text, std::string& error
 }
 
 std::string toJson(const host::Value& value) {
-    std::string out;
+    JsonOut out;
     appendJson(out, value);
-    return out;
+    return std::move(out.text);
+}
+
+void writeJson(std::ostream& stream, const host::Value& value) {
+    JsonOut out{{}, &stream};
+    appendJson(out, value);
+    stream.write(out.text.data(), static_cast<std::streamsize>(out.text.size()));
 }
 
 } // namespace orvane::cli

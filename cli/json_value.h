@@ -8,6 +8,7 @@
 #include "host/value.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace orvane::cli {
@@ -15,5 +16,7 @@ namespace orvane::cli {
 // The parsed value, or nothing with error set to what is wrong.
 std::optional<host::Value> parseJson(const std::string& text, std::string& error);
 std::string toJson(const host::Value& value);
+// The same text written to stream piece by piece, never whole in memory.
+void writeJson(std::ostream& stream, const host::Value& value);
 
 } // namespace orvane::cli

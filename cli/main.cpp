@@ -44,7 +44,8 @@ int runCall(const cli::CallRequest& request) {
 
     switch (result->kind) {
     case host::MethodResult::Kind::Success:
-        std::cout << cli::toJson(result->value) << '\n';
+        cli::writeJson(std::cout, result->value);
+        std::cout << '\n';
         return kExitSuccess;
     case host::MethodResult::Kind::NotImplemented:
         std::cerr << "orvane-cli: method \"" << request.method << "\" is not implemented\n";
