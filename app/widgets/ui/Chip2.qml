@@ -1,0 +1,62 @@
+import QtQuick
+import Orvane.Core
+
+// A pill that can be selected: tinted with its colour when selected, neutral
+// otherwise. A tap calls its action; without one it does nothing.
+Item {
+    id: chip
+
+    property string text
+    property color color: Theme.accent
+    property bool selected: false
+    property var tapAction: null
+    property string iconName
+
+    readonly property bool hasAction: typeof tapAction === "function"
+    readonly property color contentColor: selected ? color : Theme.vel.textSecondary
+
+    implicitHeight: 32
+    implicitWidth: content.implicitWidth + 28
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.18) : Theme.vel.cardFill
+        border.width: 1
+        border.color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.7) : Theme.vel.border
+
+        Behavior on color { ColorAnimation { duration: 160 } }
+        Behavior on border.color { ColorAnimation { duration: 160 } }
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 6
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.iconName !== ""
+            name: chip.iconName
+            size: 14
+            color: chip.contentColor
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            color: chip.contentColor
+            font.pixelSize: 12.5
+            font.weight: 600
+
+            Behavior on color { ColorAnimation { duration: 160 } }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: chip.hasAction
+        cursorShape: Qt.PointingHandCursor
+        onClicked: chip.tapAction()
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Core
+
+// One selectable file or folder: check box, icon, name over path, an
+// optional trailing view, the date, the size and, under the pointer, a reveal
+// button. A tap anywhere else on the row toggles it. `item` is a FileItem.
+Item {
+    id: row
+
+    property var item
+    property bool selected: false
+    property var toggleAction: null
+    property var revealAction: null
+    property var subtitle: null
+    property Item trailing: null
+    property bool dense: false
+
+    readonly property bool hovered: hover.hovered
+    readonly property bool showsDate: UiRules.fileRowShowsDate(item.modified, dense)
+
+    implicitHeight: dense ? 44 : 54
+    implicitWidth: 600
+
+    function toggle() {
+        if (typeof toggleAction === "function") toggleAction();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: row.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.07)
+             : row.hovered ? Qt.rgba(Theme.vel.textPrimary.r, Theme.vel.textPrimary.g, Theme.vel.textPrimary.b, 0.03)
+             : "transparent"
+
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+
+    HoverHandler { id: hover }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.toggle()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 10
+
+        CheckSquare {
+            checked: row.selected
+            toggleAction: row.toggleAction
+        }
+
+        Icon {
+            name: UiRules.fileRowIcon(row.item.isDir, row.item.ext)
+            size: 20
+            color: row.item.isDir ? Theme.amber : Theme.vel.textSecondary
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+
+            Text {
+                Layout.fillWidth: true
+                text: row.item.name
+                color: Theme.vel.textPrimary
+                font.pixelSize: 13.5
+                font.weight: 600
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: UiRules.fileRowSubtitle(row.subtitle, row.item.path)
+                color: Theme.vel.textFaint
+                font.pixelSize: 11.5
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+
+        ViewSlot {
+            view: row.trailing
+        }
+
+        Text {
+            Layout.preferredWidth: 90
+            visible: row.showsDate
+            horizontalAlignment: Text.AlignRight
+            text: I18n.revision, row.showsDate ? UiRules.fileRowDate(row.item.modified) : ""
+            color: Theme.vel.textFaint
+            font.pixelSize: 12
+        }
+
+        Text {
+            Layout.preferredWidth: 84
+            horizontalAlignment: Text.AlignRight
+            text: I18n.revision, UiRules.fileRowSize(row.item.size)
+            color: Theme.vel.textPrimary
+            font.pixelSize: 13
+            font.weight: 700
+        }
+
+        IconGhostButton {
+            iconName: "open_in_new"
+            side: 28
+            tapAction: row.revealAction
+            visible: typeof row.revealAction === "function"
+            enabled: row.hovered
+            opacity: row.hovered ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Orvane.Core
+
+// A round icon button with a hover tint and an optional tooltip.
+Item {
+    id: button
+
+    property string iconName
+    property var tapAction: null
+    property string tooltip
+    property real side: 34
+    property color iconColor: Theme.vel.textSecondary
+
+    readonly property bool hasAction: typeof tapAction === "function"
+    readonly property bool hovered: mouse.containsMouse
+
+    implicitWidth: side
+    implicitHeight: side
+
+    Rectangle {
+        anchors.fill: parent
+        radius: button.side / 2
+        color: button.hovered
+               ? Qt.rgba(Theme.vel.textPrimary.r, Theme.vel.textPrimary.g, Theme.vel.textPrimary.b, 0.06)
+               : "transparent"
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        name: button.iconName
+        size: button.side / 2
+        color: button.iconColor
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: button.hasAction ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (button.hasAction) button.tapAction()
+    }
+
+    UiToolTip {
+        text: button.tooltip
+        visible: button.hovered && button.tooltip !== ""
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Core
+
+// The report of a finished clean: what was freed and what failed, with the
+// permission hint (and an optional detail) when something failed. Danger
+// form when nothing was freed and something failed; success form otherwise.
+Item {
+    id: banner
+
+    property double freed: 0
+    property double failed: 0
+    property var closeAction: null
+    property string detail
+
+    readonly property bool danger: UiRules.bannerIsDanger(freed, failed)
+    readonly property color formColor: danger ? Theme.danger : Theme.accent
+    readonly property string message: (I18n.revision, UiRules.bannerMessage(freed, failed))
+    readonly property string hint: (I18n.revision, UiRules.bannerHint(failed, detail))
+
+    implicitWidth: row.implicitWidth + 32
+    implicitHeight: row.implicitHeight + 28
+    opacity: 0
+    transform: Translate { id: slide; y: -10 }
+
+    ParallelAnimation {
+        running: true
+        NumberAnimation { target: banner; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+        NumberAnimation { target: slide; property: "y"; to: 0; duration: 300; easing.type: Easing.OutCubic }
+    }
+
+    GradientRect {
+        anchors.fill: parent
+        radius: 16
+        colors: [Qt.rgba(banner.formColor.r, banner.formColor.g, banner.formColor.b, 0.18),
+                 Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, banner.danger ? 0.04 : 0.1)]
+        borderWidth: 1
+        borderColor: Qt.rgba(banner.formColor.r, banner.formColor.g, banner.formColor.b, 0.4)
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 10
+        anchors.topMargin: 14
+        anchors.bottomMargin: 14
+        spacing: 12
+
+        Icon {
+            Layout.alignment: Qt.AlignTop
+            name: banner.danger ? "lock_outline" : "auto_awesome"
+            size: 20
+            color: banner.danger ? Theme.danger : Theme.mint
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Text {
+                Layout.fillWidth: true
+                text: banner.message
+                color: Theme.vel.textPrimary
+                font.pixelSize: Theme.style.bodyMedium
+                font.weight: 600
+                wrapMode: Text.Wrap
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: banner.hint !== ""
+                text: banner.hint
+                color: Theme.vel.textSecondary
+                font.pixelSize: Theme.style.bodySmall
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                elide: Text.ElideRight
+            }
+        }
+
+        IconGhostButton {
+            Layout.alignment: Qt.AlignTop
+            iconName: "close"
+            side: 28
+            tapAction: banner.closeAction
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Orvane.Core
+
+// A scan's error in one centred danger text; nothing without an error.
+Text {
+    property string error
+
+    visible: error !== ""
+    text: I18n.revision, UiRules.scanErrorText(error)
+    color: Theme.danger
+    font.pixelSize: Theme.style.bodySmall
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.Wrap
+    maximumLineCount: 3
+    elide: Text.ElideRight
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Orvane.Core
+
+// The view of a running scan: a turning orb with the bytes and items found so
+// far (or a given headline), the title, the path being read, and an optional
+// stop button. `progress` is a ScanProgress or null.
+Item {
+    id: view
+
+    property string title
+    property var progress: null
+    property var stopAction: null
+    property var headline: null
+
+    readonly property bool hasProgress: progress !== null && progress !== undefined
+
+    implicitWidth: 520
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 14
+        opacity: 0
+
+        NumberAnimation on opacity { to: 1; duration: 300; running: true }
+
+        ScanOrb {
+            anchors.horizontalCenter: parent.horizontalCenter
+            diameter: 220
+            active: true
+
+            Column {
+                spacing: 2
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: I18n.revision, UiRules.scanHeadline(view.headline, view.hasProgress,
+                                                              view.hasProgress ? view.progress.bytes : 0)
+                    color: Theme.vel.textPrimary
+                    font.pixelSize: Theme.style.headlineSmall
+                    font.weight: 800
+                }
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: view.hasProgress
+                    text: I18n.revision, view.hasProgress ? UiRules.scanItemsText(view.progress.count) : ""
+                    color: Theme.vel.textSecondary
+                    font.pixelSize: Theme.style.bodySmall
+                }
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: view.title
+            color: Theme.vel.textPrimary
+            font.pixelSize: Theme.style.titleMedium
+            font.weight: 600
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 520
+            horizontalAlignment: Text.AlignHCenter
+            text: I18n.revision, UiRules.scanPathLine(view.hasProgress,
+                                                      view.hasProgress ? view.progress.path : "")
+            color: Theme.vel.textFaint
+            font.pixelSize: Theme.style.bodySmall
+            elide: Text.ElideRight
+        }
+
+        GhostButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: typeof view.stopAction === "function"
+            text: I18n.revision, I18n.tr("common.stop")
+            iconName: "stop"
+            tapAction: view.stopAction
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Orvane.Core
+
+// The bottom bar of the tools with selections: what is selected, select and
+// deselect buttons, and the action, which cannot be pressed while nothing is
+// selected or while `busy`. With a `backdrop` (the view under the bar) the
+// bar blurs what it covers, where the renderer can.
+Item {
+    id: bar
+
+    property double count: 0
+    property double bytes: 0
+    property string actionLabel
+    property var action: null
+    property var selectAllAction: null
+    property var deselectAllAction: null
+    property bool busy: false
+    property Item backdrop: null
+
+    readonly property bool canBlur: backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
+
+    implicitHeight: 64
+    implicitWidth: row.implicitWidth + 32
+
+    SoftShadow {
+        anchors.fill: parent
+        radius: 20
+        blur: 30
+        offsetY: 10
+        color: Qt.rgba(0, 0, 0, 0.25)
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: bar.canBlur
+        layer.enabled: bar.canBlur
+        layer.effect: OpacityMask {
+            maskSource: Rectangle { width: bar.width; height: bar.height; radius: 20 }
+        }
+
+        ShaderEffectSource {
+            id: behind
+            anchors.fill: parent
+            visible: false
+            sourceItem: bar.canBlur ? bar.backdrop : null
+            sourceRect: bar.canBlur ? bar.mapToItem(bar.backdrop, 0, 0, bar.width, bar.height)
+                                    : Qt.rect(0, 0, 0, 0)
+            live: true
+        }
+
+        FastBlur {
+            anchors.fill: parent
+            source: behind
+            radius: 48
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: Qt.rgba(Theme.vel.surface.r, Theme.vel.surface.g, Theme.vel.surface.b,
+                       Theme.isDark ? 0.85 : 0.9)
+        border.width: 1
+        border.color: Theme.vel.border
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 12
+        spacing: 10
+
+        Text {
+            Layout.fillWidth: true
+            text: I18n.revision, UiRules.selectionText(bar.count, bar.bytes)
+            color: Theme.vel.textPrimary
+            font.pixelSize: Theme.style.bodyMedium
+            font.weight: 600
+            elide: Text.ElideRight
+        }
+
+        GhostButton {
+            visible: typeof bar.selectAllAction === "function"
+            compact: true
+            text: I18n.revision, I18n.tr("common.selectAll")
+            tapAction: bar.selectAllAction
+        }
+
+        GhostButton {
+            compact: true
+            text: I18n.revision, I18n.tr("common.deselectAll")
+            tapAction: bar.deselectAllAction
+        }
+
+        GradientButton {
+            text: bar.actionLabel
+            iconName: "cleaning_services"
+            gradient: Theme.accentGradient
+            busy: bar.busy
+            pressAction: UiRules.selectionHasAction(bar.count) ? bar.action : null
+        }
+    }
+}

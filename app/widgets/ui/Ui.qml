@@ -1,0 +1,73 @@
+pragma Singleton
+
+import QtQuick
+import Orvane.Core
+
+// The shared dialogs and messages, opened by pages (never by notifiers).
+// `context` is any item of the page that asks: a dialog belongs to it, so a
+// page that goes away takes its open dialog along and is never called back.
+QtObject {
+    id: ui
+
+    property var currentToast: null
+
+    readonly property Component confirmDeleteDialog: Component { ConfirmDeleteDialog {} }
+    readonly property Component trashWarningDialog: Component { TrashWarningDialog {} }
+    readonly property Component toast: Component { Toast {} }
+
+    // A floating message for 3 seconds; a newer message replaces an older one.
+    function showToast(context, message, error) {
+        const window = context.Window.window;
+        if (!window) return;
+        if (currentToast) currentToast.close();
+        const shown = toast.createObject(window.contentItem, { message: message, error: error === true });
+        shown.closed.connect(() => {
+            if (currentToast === shown) currentToast = null;
+            shown.destroy();
+        });
+        currentToast = shown;
+        shown.open();
+    }
+
+    // Yields true when the user confirms, false on cancel or any dismissal.
+    function confirmDelete(context, bytes, count, toTrash, title, body) {
+        return new Promise(resolve => {
+            const dialog = confirmDeleteDialog.createObject(context, {
+                bytes: bytes, count: count, toTrash: toTrash === true,
+                titleText: title === undefined ? null : title,
+                body: body === undefined ? null : body
+            });
+            dialog.finished.connect(confirmed => {
+                resolve(confirmed);
+                dialog.destroy();
+            });
+            dialog.open();
+        });
+    }
+
+    // Yields once the warning has closed, at once when nothing went to the
+    // Recycle Bin. `result` is a DeleteResult.
+    function showTrashWarning(context, result) {
+        const count = result && result.inTrash ? result.inTrash.length : 0;
+        if (!UiRules.trashWarningNeeded(count)) return Promise.resolve();
+        return new Promise(resolve => {
+            const dialog = trashWarningDialog.createObject(context, {
+                inTrashCount: count, inTrashBytes: result.inTrashBytes
+            });
+            dialog.finished.connect(openTrash => {
+                dialog.destroy();
+                if (openTrash) NativeBridge.openTrash();
+                resolve();
+            });
+            dialog.open();
+        });
+    }
+
+    function iconForExt(ext) {
+        return UiRules.iconForExt(ext);
+    }
+
+    function extCategory(ext) {
+        return UiRules.extCategory(ext);
+    }
+}

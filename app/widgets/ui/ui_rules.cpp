@@ -1,0 +1,131 @@
+#include "ui_rules.h"
+
+#include "component_rules.h"
+#include "core/format/format.h"
+#include "core/i18n/i18n.h"
+#include "ext_tables.h"
+
+#include <algorithm>
+
+namespace orvane::app::ui {
+namespace {
+
+const Translations& texts() { return I18n::instance().texts(); }
+
+QString tr(const char* key, const QVariantMap& params = {}) {
+    return I18n::instance().tr(QString::fromLatin1(key), params);
+}
+
+bool given(const QVariant& value) { return value.isValid() && !value.isNull(); }
+
+// Paths read left to right in both languages; the isolate keeps a Persian
+// layout from reordering their separators.
+QString leftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+} // namespace
+
+QString UiRules::iconForExt(const QString& ext) const { return ui::iconForExt(ext); }
+
+QString UiRules::extCategory(const QString& ext) const { return ui::extCategory(ext); }
+
+QList<int> UiRules::segmentFlex(const QVariantList& segments) const {
+    QList<double> values;
+    values.reserve(segments.size());
+    for (const QVariant& segment : segments)
+        values.append(segment.toMap().value(QStringLiteral("value")).toDouble());
+    return ui::segmentFlex(values);
+}
+
+bool UiRules::bannerIsDanger(qint64 freed, qint64 failed) const {
+    return ui::bannerIsDanger(freed, failed);
+}
+
+QString UiRules::bannerMessage(qint64 freed, qint64 failed) const {
+    const BannerMessageParts parts = bannerMessageParts(freed, failed);
+    QStringList pieces;
+    if (parts.freed) pieces.append(tr("common.freed", {{"size", fmtBytes(texts(), freed)}}));
+    if (parts.failed)
+        pieces.append(tr("common.failedCount", {{"count", fmtCount(texts(), failed)}}));
+    return pieces.join(QStringLiteral(" · "));
+}
+
+QString UiRules::bannerHint(qint64 failed, const QString& detail) const {
+    if (!bannerHasHint(failed)) return {};
+    return bannerHintText(platformPermissionHint(texts()), detail);
+}
+
+QString UiRules::selectionText(qint64 count, qint64 bytes) const {
+    return tr("common.selected",
+              {{"count", fmtCount(texts(), count)}, {"size", fmtBytes(texts(), bytes)}});
+}
+
+bool UiRules::selectionHasAction(qint64 count) const { return ui::selectionHasAction(count); }
+
+bool UiRules::buttonEnabled(bool hasAction, bool busy) const {
+    return ui::buttonEnabled(hasAction, busy);
+}
+
+QString UiRules::fileRowIcon(bool isDir, const QString& ext) const {
+    return ui::fileRowIcon(isDir, ext);
+}
+
+bool UiRules::fileRowShowsDate(qint64 modified, bool dense) const {
+    return ui::fileRowShowsDate(modified, dense);
+}
+
+QString UiRules::fileRowDate(qint64 modified) const { return fmtDate(texts(), modified); }
+
+QString UiRules::fileRowSubtitle(const QVariant& subtitle, const QString& path) const {
+    return leftToRight(given(subtitle) ? subtitle.toString() : shortPath(path, 90));
+}
+
+QString UiRules::fileRowSize(qint64 size) const { return fmtBytes(texts(), size); }
+
+QString UiRules::appIconLetter(const QString& name) const { return ui::appIconLetter(name); }
+
+QString UiRules::folderPillText(const QString& path) const {
+    return path.isEmpty() ? tr("common.chooseFolder") : leftToRight(shortPath(path, 40));
+}
+
+QString UiRules::scanHeadline(const QVariant& headline, bool hasProgress, qint64 bytes) const {
+    if (given(headline)) return headline.toString();
+    return hasProgress ? fmtBytes(texts(), bytes) : QString();
+}
+
+QString UiRules::scanItemsText(qint64 count) const {
+    return tr("common.items", {{"count", fmtCount(texts(), count)}});
+}
+
+QString UiRules::scanPathLine(bool hasProgress, const QString& path) const {
+    if (hasProgress && !path.isEmpty()) return leftToRight(shortPath(path, 80));
+    return tr("common.scanning");
+}
+
+QString UiRules::scanErrorText(const QString& error) const {
+    if (error.isEmpty()) return {};
+    return tr("common.error") + QStringLiteral(": ") + error;
+}
+
+QString UiRules::deleteConfirmTitle(qint64 count, const QVariant& title) const {
+    if (given(title)) return title.toString();
+    return tr("common.deleteConfirmTitle", {{"count", fmtCount(texts(), count)}});
+}
+
+QString UiRules::deleteConfirmBody(qint64 bytes, bool toTrash, const QVariant& body) const {
+    if (given(body)) return body.toString();
+    const char* key = toTrash ? "common.deleteConfirmTrash" : "common.deleteConfirmPermanent";
+    return tr(key, {{"size", fmtBytes(texts(), bytes)}});
+}
+
+double UiRules::clampUnit(double value) const { return std::clamp(value, 0.0, 1.0); }
+
+bool UiRules::trashWarningNeeded(qint64 inTrashCount) const { return inTrashCount > 0; }
+
+QString UiRules::trashWarningBody(qint64 inTrashCount, qint64 inTrashBytes) const {
+    return tr("common.trashLeftBodyWin", {{"count", fmtCount(texts(), inTrashCount)},
+                                          {"size", fmtBytes(texts(), inTrashBytes)}});
+}
+
+} // namespace orvane::app::ui
