@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The animated backdrop of the whole window: the palette's two backgrounds
 // as a diagonal gradient, and three soft discs of accent, sky and violet

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A program's icon at `side`, with corners of 0.22 × side; without icon
 // bytes, a gradient tile with the first letter of the program's name.
@@ -32,7 +33,7 @@ Item {
             anchors.centerIn: parent
             text: UiRules.appIconLetter(appIcon.app ? appIcon.app.name : "")
             color: Theme.ink
-            font.pixelSize: 0.45 * appIcon.side
+            font.pixelSize: Math.round(0.45 * appIcon.side)
             font.weight: 800
         }
     }

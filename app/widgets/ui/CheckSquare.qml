@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The check box of the shared components: 24 × 24, accent-filled with an
 // ink check mark when checked. A tap calls `toggleAction`.

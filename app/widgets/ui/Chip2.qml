@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A pill that can be selected: tinted with its colour when selected, neutral
 // otherwise. A tap calls its action; without one it does nothing.
@@ -46,7 +47,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             color: chip.contentColor
-            font.pixelSize: 12.5
+            font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
             font.weight: 600
 
             Behavior on color { ColorAnimation { duration: 160 } }

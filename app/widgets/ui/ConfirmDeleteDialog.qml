@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // Asks to confirm a deletion of `count` items of `bytes`, to the Recycle Bin
 // or for good; `title` and `body`, when given, replace the default texts.

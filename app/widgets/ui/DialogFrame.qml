@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Ui
 
 // The modal dialog of the shared components: a title (with an optional
 // icon), a body text and a row of actions (its children), on the surface
@@ -15,7 +16,7 @@ T.Popup {
     property string titleIconName
     property color titleIconColor: Theme.amber
     property string bodyText
-    property real contentWidth: 420
+    property real bodyWidth: 420
     property bool result: false
     default property alias actions: actionRow.data
 
@@ -34,7 +35,7 @@ T.Popup {
     focus: true
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     padding: 24
-    implicitWidth: contentWidth + leftPadding + rightPadding
+    implicitWidth: bodyWidth + leftPadding + rightPadding
     implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
 
     onClosed: finished(result)
@@ -82,7 +83,7 @@ T.Popup {
 
         Text {
             Layout.fillWidth: true
-            Layout.preferredWidth: dialog.contentWidth
+            Layout.preferredWidth: dialog.bodyWidth
             text: dialog.bodyText
             color: Theme.style.dialogContent
             font.pixelSize: Theme.style.bodyMedium

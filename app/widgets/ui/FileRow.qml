@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Ui
 
 // One selectable file or folder: check box, icon, name over path, an
 // optional trailing view, the date, the size and, under the pointer, a reveal
@@ -69,7 +70,7 @@ Item {
                 Layout.fillWidth: true
                 text: row.item.name
                 color: Theme.vel.textPrimary
-                font.pixelSize: 13.5
+                font.pixelSize: 14 // 13.5: Qt sizes text in whole pixels
                 font.weight: 600
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -79,7 +80,7 @@ Item {
                 Layout.fillWidth: true
                 text: UiRules.fileRowSubtitle(row.subtitle, row.item.path)
                 color: Theme.vel.textFaint
-                font.pixelSize: 11.5
+                font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

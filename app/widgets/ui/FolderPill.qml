@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The chosen folder as a pill: folder icon, the path's end (or the prompt to
 // choose one) and an unfold icon; the full path as its tooltip. A tap calls

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // An outlined button with a transparent fill; inert and faded without a tap
 // action.

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A translucent rounded card. Its first child is its content: laid out in
 // the card's inner box (the card less `padding`), which gives the card its

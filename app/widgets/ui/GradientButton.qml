@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The primary action: a fully rounded button filled with a gradient. It can
 // be pressed only with a press action and while not busy; busy shows a

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A tool's view before its first scan, or after a scan that found nothing:
 // the icon in a resting orb, a title, a body text, the action view and an

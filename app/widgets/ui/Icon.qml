@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A bundled Material icon (rounded style), tinted with `color` or, when
 // `gradient` holds colours, painted with that gradient from top left to

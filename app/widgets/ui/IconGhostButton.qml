@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A round icon button with a hover tint and an optional tooltip.
 Item {

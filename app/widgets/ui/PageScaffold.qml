@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The frame of a tool page: the header on top, the body filling the rest,
 // and, when given, the selection bar floating over the body's foot (it blurs

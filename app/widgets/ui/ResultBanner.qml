@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Ui
 
 // The report of a finished clean: what was freed and what failed, with the
 // permission hint (and an optional detail) when something failed. Danger

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A circular gauge: a track, an arc through `value` (a fraction) stroked
 // with the gradient swept around the circle, and a soft dot at the arc's end.

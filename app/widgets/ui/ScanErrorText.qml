@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A scan's error in one centred danger text; nothing without an error.
 Text {

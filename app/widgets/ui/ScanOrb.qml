@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The orb of the scan views: a soft glow and three rings; while active,
 // gradient arcs turn on the rings and a dot orbits them, one turn every

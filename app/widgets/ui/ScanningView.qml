@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The view of a running scan: a turning orb with the bytes and items found so
 // far (or a given headline), the title, the path being read, and an optional

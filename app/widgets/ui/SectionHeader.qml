@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Ui
 
 // A page's title, its optional subtitle, and an optional trailing view at
 // the end of the row, aligned to the top.

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A bar split into coloured pieces by value. `segments` holds objects with a
 // `value` and a `color`.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Orvane.Core
+import Orvane.Ui
 
 // The bottom bar of the tools with selections: what is selected, select and
 // deselect buttons, and the action, which cannot be pressed while nothing is

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvane.Ui
 
 // A disc of `radius` blurred with `sigma`, centred on (centerX, centerY) of
 // its parent. The colour's alpha is applied as opacity, so one cached image

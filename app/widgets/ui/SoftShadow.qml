@@ -1,4 +1,5 @@
 import QtQuick
+import Orvane.Ui
 
 // The shadow of a rounded box, as box shadows are defined: the box grown by
 // `spread`, moved down by `offsetY`, blurred by `blur`. Anchor it to fill the

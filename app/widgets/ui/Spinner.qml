@@ -1,4 +1,5 @@
 import QtQuick
+import Orvane.Ui
 
 // A small busy spinner: an arc that turns for as long as it is visible.
 GradientArc {

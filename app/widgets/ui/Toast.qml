@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Ui
 
 // A floating message at the foot of the window, 420 wide, for 3 seconds;
 // it takes no input from the page under it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // Tells that deleted items went to the Recycle Bin and still take space,
 // and offers to open it.
@@ -13,7 +14,7 @@ DialogFrame {
     titleIconColor: Theme.amber
     title: I18n.revision, I18n.tr("common.trashLeftTitleWin")
     bodyText: I18n.revision, UiRules.trashWarningBody(inTrashCount, inTrashBytes)
-    contentWidth: 440
+    bodyWidth: 440
 
     GhostButton {
         objectName: "closeButton"

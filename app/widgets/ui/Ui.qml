@@ -2,6 +2,7 @@ pragma Singleton
 
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The shared dialogs and messages, opened by pages (never by notifiers).
 // `context` is any item of the page that asks: a dialog belongs to it, so a
@@ -10,17 +11,21 @@ QtObject {
     id: ui
 
     property var currentToast: null
+    property var components: ({})
 
-    readonly property Component confirmDeleteDialog: Component { ConfirmDeleteDialog {} }
-    readonly property Component trashWarningDialog: Component { TrashWarningDialog {} }
-    readonly property Component toast: Component { Toast {} }
+    // Loaded by name on first use: naming the types here would make this
+    // singleton and the components (which import this module) need each other.
+    function component(name) {
+        if (!components[name]) components[name] = Qt.createComponent(Qt.resolvedUrl(name + ".qml"));
+        return components[name];
+    }
 
     // A floating message for 3 seconds; a newer message replaces an older one.
     function showToast(context, message, error) {
         const window = context.Window.window;
         if (!window) return;
         if (currentToast) currentToast.close();
-        const shown = toast.createObject(window.contentItem, { message: message, error: error === true });
+        const shown = component("Toast").createObject(window.contentItem, { message: message, error: error === true });
         shown.closed.connect(() => {
             if (currentToast === shown) currentToast = null;
             shown.destroy();
@@ -32,7 +37,7 @@ QtObject {
     // Yields true when the user confirms, false on cancel or any dismissal.
     function confirmDelete(context, bytes, count, toTrash, title, body) {
         return new Promise(resolve => {
-            const dialog = confirmDeleteDialog.createObject(context, {
+            const dialog = component("ConfirmDeleteDialog").createObject(context, {
                 bytes: bytes, count: count, toTrash: toTrash === true,
                 titleText: title === undefined ? null : title,
                 body: body === undefined ? null : body
@@ -51,7 +56,7 @@ QtObject {
         const count = result && result.inTrash ? result.inTrash.length : 0;
         if (!UiRules.trashWarningNeeded(count)) return Promise.resolve();
         return new Promise(resolve => {
-            const dialog = trashWarningDialog.createObject(context, {
+            const dialog = component("TrashWarningDialog").createObject(context, {
                 inTrashCount: count, inTrashBytes: result.inTrashBytes
             });
             dialog.finished.connect(openTrash => {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Ui
 
 // The tooltip of the shared components: surface fill, hairline outline,
 // corners of 10, shown after the theme's delay.

@@ -4,6 +4,7 @@
 #include "soft_art.h"
 
 #include <QColor>
+#include <QQmlEngine>
 #include <QStringList>
 
 namespace orvane::app::ui {
@@ -23,6 +24,12 @@ QUrl artUrl(const QStringList& parts) {
 }
 
 } // namespace
+
+UiArt* UiArt::create(QQmlEngine* engine, QJSEngine*) {
+    const QString id = QString::fromLatin1(artProviderId);
+    if (!engine->imageProvider(id)) engine->addImageProvider(id, new ArtProvider);
+    return new UiArt;
+}
 
 QUrl UiArt::iconSource(const QString& name, const QVariantList& colors) const {
     QStringList codes;

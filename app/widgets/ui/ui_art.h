@@ -3,13 +3,18 @@
 // QML's way to the drawn art of the "orvaneui" image provider: the addresses
 // of icons, glows and shadows, and the geometry a shadow nine-patch needs.
 //
-// Contract: the QML singleton UiArt; stateless. Colours may be given as
-// colour values or colour texts.
+// Contract: the QML singleton UiArt, one per engine; creating it gives its
+// engine the "orvaneui" image provider, so every address it hands out can be
+// loaded. Stateless otherwise. Colours may be given as colour values or
+// colour texts.
 
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
 
 namespace orvane::app::ui {
 
@@ -20,6 +25,7 @@ class UiArt : public QObject {
 
   public:
     using QObject::QObject;
+    static UiArt* create(QQmlEngine* engine, QJSEngine*);
 
     // One colour tints the icon; several paint it with a gradient.
     Q_INVOKABLE QUrl iconSource(const QString& name, const QVariantList& colors) const;

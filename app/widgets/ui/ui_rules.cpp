@@ -12,7 +12,7 @@ namespace {
 
 const Translations& texts() { return I18n::instance().texts(); }
 
-QString tr(const char* key, const QVariantMap& params = {}) {
+QString translate(const char* key, const QVariantMap& params = {}) {
     return I18n::instance().tr(QString::fromLatin1(key), params);
 }
 
@@ -45,9 +45,9 @@ bool UiRules::bannerIsDanger(qint64 freed, qint64 failed) const {
 QString UiRules::bannerMessage(qint64 freed, qint64 failed) const {
     const BannerMessageParts parts = bannerMessageParts(freed, failed);
     QStringList pieces;
-    if (parts.freed) pieces.append(tr("common.freed", {{"size", fmtBytes(texts(), freed)}}));
+    if (parts.freed) pieces.append(translate("common.freed", {{"size", fmtBytes(texts(), freed)}}));
     if (parts.failed)
-        pieces.append(tr("common.failedCount", {{"count", fmtCount(texts(), failed)}}));
+        pieces.append(translate("common.failedCount", {{"count", fmtCount(texts(), failed)}}));
     return pieces.join(QStringLiteral(" · "));
 }
 
@@ -57,7 +57,7 @@ QString UiRules::bannerHint(qint64 failed, const QString& detail) const {
 }
 
 QString UiRules::selectionText(qint64 count, qint64 bytes) const {
-    return tr("common.selected",
+    return translate("common.selected",
               {{"count", fmtCount(texts(), count)}, {"size", fmtBytes(texts(), bytes)}});
 }
 
@@ -86,7 +86,7 @@ QString UiRules::fileRowSize(qint64 size) const { return fmtBytes(texts(), size)
 QString UiRules::appIconLetter(const QString& name) const { return ui::appIconLetter(name); }
 
 QString UiRules::folderPillText(const QString& path) const {
-    return path.isEmpty() ? tr("common.chooseFolder") : leftToRight(shortPath(path, 40));
+    return path.isEmpty() ? translate("common.chooseFolder") : leftToRight(shortPath(path, 40));
 }
 
 QString UiRules::scanHeadline(const QVariant& headline, bool hasProgress, qint64 bytes) const {
@@ -95,28 +95,28 @@ QString UiRules::scanHeadline(const QVariant& headline, bool hasProgress, qint64
 }
 
 QString UiRules::scanItemsText(qint64 count) const {
-    return tr("common.items", {{"count", fmtCount(texts(), count)}});
+    return translate("common.items", {{"count", fmtCount(texts(), count)}});
 }
 
 QString UiRules::scanPathLine(bool hasProgress, const QString& path) const {
     if (hasProgress && !path.isEmpty()) return leftToRight(shortPath(path, 80));
-    return tr("common.scanning");
+    return translate("common.scanning");
 }
 
 QString UiRules::scanErrorText(const QString& error) const {
     if (error.isEmpty()) return {};
-    return tr("common.error") + QStringLiteral(": ") + error;
+    return translate("common.error") + QStringLiteral(": ") + error;
 }
 
 QString UiRules::deleteConfirmTitle(qint64 count, const QVariant& title) const {
     if (given(title)) return title.toString();
-    return tr("common.deleteConfirmTitle", {{"count", fmtCount(texts(), count)}});
+    return translate("common.deleteConfirmTitle", {{"count", fmtCount(texts(), count)}});
 }
 
 QString UiRules::deleteConfirmBody(qint64 bytes, bool toTrash, const QVariant& body) const {
     if (given(body)) return body.toString();
     const char* key = toTrash ? "common.deleteConfirmTrash" : "common.deleteConfirmPermanent";
-    return tr(key, {{"size", fmtBytes(texts(), bytes)}});
+    return translate(key, {{"size", fmtBytes(texts(), bytes)}});
 }
 
 double UiRules::clampUnit(double value) const { return std::clamp(value, 0.0, 1.0); }
@@ -124,7 +124,7 @@ double UiRules::clampUnit(double value) const { return std::clamp(value, 0.0, 1.
 bool UiRules::trashWarningNeeded(qint64 inTrashCount) const { return inTrashCount > 0; }
 
 QString UiRules::trashWarningBody(qint64 inTrashCount, qint64 inTrashBytes) const {
-    return tr("common.trashLeftBodyWin", {{"count", fmtCount(texts(), inTrashCount)},
+    return translate("common.trashLeftBodyWin", {{"count", fmtCount(texts(), inTrashCount)},
                                           {"size", fmtBytes(texts(), inTrashBytes)}});
 }
 

@@ -1,0 +1,284 @@
+import QtQuick
+import QtTest
+import Orvane.Core
+import Orvane.Ui
+
+// The shared components as a user meets them: what they show for given
+// inputs and what a tap does.
+Item {
+    id: root
+    width: 900
+    height: 600
+
+    Component { id: selectionBarComponent; SelectionBar { width: 800; actionLabel: "Clean" } }
+    Component { id: bannerComponent; ResultBanner { width: 600 } }
+    Component { id: fileRowComponent; FileRow { width: 800 } }
+    Component { id: folderPillComponent; FolderPill {} }
+    Component { id: appIconComponent; AppIcon { side: 40 } }
+    Component { id: ghostComponent; GhostButton { text: "Go" } }
+    Component { id: errorComponent; ScanErrorText {} }
+
+    function findText(item, wanted) {
+        if (item.text !== undefined && item.text === wanted && item.visible) return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findText(item.children[i], wanted);
+            if (found) return found;
+        }
+        return null;
+    }
+
+    function findType(item, predicate) {
+        if (predicate(item)) return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findType(item.children[i], predicate);
+            if (found) return found;
+        }
+        return null;
+    }
+
+    function actionButton(bar) {
+        return findType(bar, item => item.pressAction !== undefined && item.iconName === "cleaning_services");
+    }
+
+    TestCase {
+        name: "SelectionBar"
+        when: windowShown
+
+        function test_nothingSelectedDisablesTheAction() {
+            let pressed = 0;
+            const bar = createTemporaryObject(selectionBarComponent, root,
+                                              { count: 0, bytes: 0, action: () => ++pressed,
+                                                deselectAllAction: () => {} });
+            const button = actionButton(bar);
+            verify(!button.pressable);
+            compare(button.opacity, 0.45);
+            mouseClick(button);
+            compare(pressed, 0);
+        }
+
+        function test_busyShowsSpinnerAndCannotBePressed() {
+            let pressed = 0;
+            const bar = createTemporaryObject(selectionBarComponent, root,
+                                              { count: 3, bytes: 1000, busy: true,
+                                                action: () => ++pressed, deselectAllAction: () => {} });
+            const button = actionButton(bar);
+            verify(!button.pressable);
+            verify(findType(button, item => item instanceof Spinner).visible);
+            mouseClick(button);
+            compare(pressed, 0);
+            bar.busy = false;
+            verify(button.pressable);
+            mouseClick(button);
+            compare(pressed, 1);
+        }
+
+        function test_selectAllOnlyWhenGiven() {
+            const bar = createTemporaryObject(selectionBarComponent, root,
+                                              { count: 1, deselectAllAction: () => {} });
+            verify(findText(bar, I18n.tr("common.deselectAll")) !== null);
+            verify(findText(bar, I18n.tr("common.selectAll")) === null);
+            bar.selectAllAction = () => {};
+            verify(findText(bar, I18n.tr("common.selectAll")) !== null);
+        }
+    }
+
+    TestCase {
+        name: "ResultBanner"
+        when: windowShown
+
+        function test_forms() {
+            const danger = createTemporaryObject(bannerComponent, root, { freed: 0, failed: 2 });
+            verify(danger.danger);
+            compare(danger.message, I18n.tr("common.failedCount", { count: Fmt.fmtCount(2) }));
+            verify(findText(danger, Fmt.platformPermissionHint()) !== null);
+
+            const mixed = createTemporaryObject(bannerComponent, root, { freed: 5e6, failed: 2 });
+            verify(!mixed.danger);
+            compare(mixed.message, I18n.tr("common.freed", { size: Fmt.fmtBytes(5e6) }) + " · "
+                    + I18n.tr("common.failedCount", { count: Fmt.fmtCount(2) }));
+
+            const clean = createTemporaryObject(bannerComponent, root, { freed: 5e6, failed: 0 });
+            compare(clean.hint, "");
+            verify(findText(clean, Fmt.platformPermissionHint()) === null);
+        }
+
+        function test_closeCallsTheAction() {
+            let closed = 0;
+            const banner = createTemporaryObject(bannerComponent, root,
+                                                 { freed: 10, failed: 0, closeAction: () => ++closed });
+            const close = findType(banner, item => item.iconName === "close");
+            mouseClick(close);
+            compare(closed, 1);
+        }
+    }
+
+    TestCase {
+        name: "FileRow"
+        when: windowShown
+
+        function item(props) {
+            return Object.assign({ path: "/home/u/a.mp4", name: "a.mp4", ext: "mp4", size: 1500,
+                                   modified: Date.now() / 1000 - 3600, isDir: false }, props);
+        }
+
+        function icon(row) {
+            return findType(row, i => i.name !== undefined && i.sourceSize !== undefined && i.size === 20);
+        }
+
+        function test_folderShowsAmberFolderIconWhateverItsExtension() {
+            const row = createTemporaryObject(fileRowComponent, root, { item: item({ isDir: true }) });
+            compare(icon(row).name, "folder");
+            compare(icon(row).color, Theme.amber);
+            const file = createTemporaryObject(fileRowComponent, root, { item: item({}) });
+            compare(icon(file).name, "movie");
+        }
+
+        function test_dateOnlyWhenNotDenseAndKnown() {
+            const today = I18n.tr("common.today");
+            verify(findText(createTemporaryObject(fileRowComponent, root, { item: item({}) }), today) !== null);
+            verify(findText(createTemporaryObject(fileRowComponent, root,
+                                                  { item: item({}), dense: true }), today) === null);
+            verify(findText(createTemporaryObject(fileRowComponent, root,
+                                                  { item: item({ modified: 0 }) }), today) === null);
+        }
+
+        function test_tapTogglesAndRevealNeedsHover() {
+            let toggled = 0, revealed = 0;
+            const row = createTemporaryObject(fileRowComponent, root,
+                                              { item: item({}), toggleAction: () => ++toggled,
+                                                revealAction: () => ++revealed });
+            mouseClick(row, 300, row.height / 2);
+            compare(toggled, 1);
+            const reveal = findType(row, i => i.iconName === "open_in_new");
+            mouseMove(row, 300, row.height / 2);
+            tryCompare(reveal, "opacity", 1);
+            mouseClick(reveal);
+            compare(revealed, 1);
+            compare(toggled, 1);
+        }
+    }
+
+    TestCase {
+        name: "FolderPill"
+        when: windowShown
+
+        function test_emptyPathAsksToChoose() {
+            const pill = createTemporaryObject(folderPillComponent, root, { path: "" });
+            verify(findText(pill, I18n.tr("common.chooseFolder")) !== null);
+        }
+
+        function test_disabledPillIgnoresTaps() {
+            let taps = 0;
+            const pill = createTemporaryObject(folderPillComponent, root,
+                                               { path: "/home/u", tapAction: () => ++taps, enabled: false });
+            mouseClick(pill);
+            compare(taps, 0);
+            pill.enabled = true;
+            mouseClick(pill);
+            compare(taps, 1);
+        }
+    }
+
+    TestCase {
+        name: "AppIcon"
+        when: windowShown
+
+        function test_letterTileWithoutIconBytes() {
+            const icon = createTemporaryObject(appIconComponent, root, { app: { name: "gimp", icon: "" } });
+            verify(findText(icon, "G") !== null);
+            const unnamed = createTemporaryObject(appIconComponent, root, { app: { name: "" } });
+            verify(findText(unnamed, "?") !== null);
+        }
+    }
+
+    TestCase {
+        name: "Buttons"
+        when: windowShown
+
+        function test_ghostButtonWithoutActionIsFadedAndInert() {
+            const button = createTemporaryObject(ghostComponent, root);
+            compare(button.opacity, 0.45);
+            mouseClick(button);
+            let taps = 0;
+            button.tapAction = () => ++taps;
+            compare(button.opacity, 1);
+            mouseClick(button);
+            compare(taps, 1);
+        }
+
+        function test_scanErrorTextHiddenWithoutError() {
+            const text = createTemporaryObject(errorComponent, root, { error: "" });
+            verify(!text.visible);
+            text.error = "denied";
+            verify(text.visible);
+            compare(text.text, I18n.tr("common.error") + ": denied");
+        }
+    }
+
+    TestCase {
+        name: "Dialogs"
+        when: windowShown
+
+        function openDialog() {
+            let answer;
+            Ui.confirmDelete(root, 2048, 3, true).then(ok => answer = ok);
+            return () => answer;
+        }
+
+        function popup() {
+            return findType(Overlay.overlay, i => i.objectName === "deleteButton");
+        }
+
+        function test_confirmDeleteYieldsFalseOnEscape() {
+            const answer = openDialog();
+            tryVerify(() => popup() !== null);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => answer() === false);
+        }
+
+        function test_confirmDeleteYieldsFalseOnOutsideTap() {
+            const answer = openDialog();
+            tryVerify(() => popup() !== null);
+            mouseClick(root, 5, 5);
+            tryVerify(() => answer() === false);
+        }
+
+        function test_confirmDeleteYieldsTrueOnDelete() {
+            const answer = openDialog();
+            tryVerify(() => popup() !== null && popup().width > 0);
+            mouseClick(popup());
+            tryVerify(() => answer() === true);
+            tryVerify(() => popup() === null);
+        }
+
+        function test_defaultTextsFollowTheTrashSetting() {
+            Ui.confirmDelete(root, 2048, 3, false);
+            tryVerify(() => popup() !== null);
+            verify(findText(Overlay.overlay, I18n.tr("common.deleteConfirmPermanent",
+                                                     { size: Fmt.fmtBytes(2048) })) !== null);
+            verify(findText(Overlay.overlay, I18n.tr("common.deleteConfirmTitle",
+                                                     { count: Fmt.fmtCount(3) })) !== null);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => popup() === null);
+        }
+
+        function test_trashWarningWithNothingInTrashShowsNothing() {
+            let done = false;
+            Ui.showTrashWarning(root, { inTrash: [], inTrashBytes: 0 }).then(() => done = true);
+            tryVerify(() => done);
+            verify(findType(Overlay.overlay, i => i.objectName === "openTrashButton") === null);
+        }
+
+        function test_trashWarningClosesWithClose() {
+            let done = false;
+            Ui.showTrashWarning(root, { inTrash: ["/a", "/b"], inTrashBytes: 4096 }).then(() => done = true);
+            let close;
+            tryVerify(() => (close = findType(Overlay.overlay, i => i.objectName === "closeButton")) !== null
+                      && close.width > 0);
+            verify(findText(Overlay.overlay, I18n.tr("common.trashLeftBodyWin",
+                                                     { count: Fmt.fmtCount(2), size: Fmt.fmtBytes(4096) })) !== null);
+            mouseClick(close);
+            tryVerify(() => done);
+        }
+    }
+}
