@@ -21,6 +21,7 @@
 
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 namespace {
 

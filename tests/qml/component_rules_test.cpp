@@ -31,21 +31,48 @@ class ComponentRulesTest : public QObject {
         QTest::addColumn<QString>("ext");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("category");
-        QTest::newRow("video") << "mkv" << "movie" << "video";
-        QTest::newRow("wmv has a category but the generic icon") << "wmv" << "insert_drive_file"
+        QTest::newRow("video") << "mkv"
+                               << "movie"
+                               << "video";
+        QTest::newRow("wmv has a category but the generic icon") << "wmv"
+                                                                 << "insert_drive_file"
                                                                  << "video";
-        QTest::newRow("image") << "psd" << "image" << "image";
-        QTest::newRow("bmp only categorised") << "bmp" << "insert_drive_file" << "image";
-        QTest::newRow("archive") << "7z" << "folder_zip" << "archive";
-        QTest::newRow("bz2 only categorised") << "bz2" << "insert_drive_file" << "archive";
-        QTest::newRow("disk image") << "exe" << "album" << "disk";
-        QTest::newRow("qcow2 only categorised") << "qcow2" << "insert_drive_file" << "disk";
-        QTest::newRow("document") << "pptx" << "description" << "doc";
-        QTest::newRow("numbers only categorised") << "numbers" << "insert_drive_file" << "doc";
-        QTest::newRow("audio has an icon but no category") << "flac" << "music_note" << "other";
-        QTest::newRow("upper case is not matched") << "MP4" << "insert_drive_file" << "other";
-        QTest::newRow("a dot is not stripped") << ".mp4" << "insert_drive_file" << "other";
-        QTest::newRow("empty") << "" << "insert_drive_file" << "other";
+        QTest::newRow("image") << "psd"
+                               << "image"
+                               << "image";
+        QTest::newRow("bmp only categorised") << "bmp"
+                                              << "insert_drive_file"
+                                              << "image";
+        QTest::newRow("archive") << "7z"
+                                 << "folder_zip"
+                                 << "archive";
+        QTest::newRow("bz2 only categorised") << "bz2"
+                                              << "insert_drive_file"
+                                              << "archive";
+        QTest::newRow("disk image") << "exe"
+                                    << "album"
+                                    << "disk";
+        QTest::newRow("qcow2 only categorised") << "qcow2"
+                                                << "insert_drive_file"
+                                                << "disk";
+        QTest::newRow("document") << "pptx"
+                                  << "description"
+                                  << "doc";
+        QTest::newRow("numbers only categorised") << "numbers"
+                                                  << "insert_drive_file"
+                                                  << "doc";
+        QTest::newRow("audio has an icon but no category") << "flac"
+                                                           << "music_note"
+                                                           << "other";
+        QTest::newRow("upper case is not matched") << "MP4"
+                                                   << "insert_drive_file"
+                                                   << "other";
+        QTest::newRow("a dot is not stripped") << ".mp4"
+                                               << "insert_drive_file"
+                                               << "other";
+        QTest::newRow("empty") << ""
+                               << "insert_drive_file"
+                               << "other";
     }
     void extensionTables() {
         QFETCH(QString, ext);
@@ -81,14 +108,14 @@ class ComponentRulesTest : public QObject {
         QTest::addColumn<bool>("hint");
         const QString freed5 = text("common.freed", {{"size", fmtBytes(texts(), 5'000'000)}});
         const QString failed2 = text("common.failedCount", {{"count", fmtCount(texts(), 2)}});
-        QTest::newRow("nothing freed, two failed") << qint64(0) << qint64(2) << true << failed2
-                                                   << true;
-        QTest::newRow("freed and failed") << qint64(5'000'000) << qint64(2) << false
-                                          << freed5 + " · " + failed2 << true;
+        QTest::newRow("nothing freed, two failed")
+            << qint64(0) << qint64(2) << true << failed2 << true;
+        QTest::newRow("freed and failed")
+            << qint64(5'000'000) << qint64(2) << false << freed5 + " · " + failed2 << true;
         QTest::newRow("all freed") << qint64(5'000'000) << qint64(0) << false << freed5 << false;
-        QTest::newRow("nothing at all") << qint64(0) << qint64(0) << false
-                                        << text("common.freed", {{"size", fmtBytes(texts(), 0)}})
-                                        << false;
+        QTest::newRow("nothing at all")
+            << qint64(0) << qint64(0) << false
+            << text("common.freed", {{"size", fmtBytes(texts(), 0)}}) << false;
     }
     void bannerForms() {
         QFETCH(qint64, freed);
@@ -112,8 +139,9 @@ class ComponentRulesTest : public QObject {
         QVERIFY(buttonEnabled(true, false));
         QVERIFY(!buttonEnabled(true, true));
         QVERIFY(!buttonEnabled(false, false));
-        QCOMPARE(m_rules.selectionText(1234, 2'000'000),
-                 text("common.selected", {{"count", "1,234"}, {"size", fmtBytes(texts(), 2'000'000)}}));
+        QCOMPARE(
+            m_rules.selectionText(1234, 2'000'000),
+            text("common.selected", {{"count", "1,234"}, {"size", fmtBytes(texts(), 2'000'000)}}));
     }
 
     void fileRowIconAndDate() {
@@ -136,10 +164,12 @@ class ComponentRulesTest : public QObject {
     void appIconLetter_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("lower case") << "firefox" << "F";
-        QTest::newRow("empty") << "" << "?";
-        QTest::newRow("combining mark stays with its letter") << QStringLiteral("e\u0301clair")
-                                                              << QStringLiteral("E\u0301");
+        QTest::newRow("lower case") << "firefox"
+                                    << "F";
+        QTest::newRow("empty") << ""
+                               << "?";
+        QTest::newRow("combining mark stays with its letter")
+            << QStringLiteral("e\u0301clair") << QStringLiteral("E\u0301");
         QTest::newRow("Persian") << QStringLiteral("تلگرام") << QStringLiteral("ت");
     }
     void appIconLetter() {
@@ -150,8 +180,7 @@ class ComponentRulesTest : public QObject {
     void folderPillText() {
         QCOMPARE(m_rules.folderPillText({}), text("common.chooseFolder"));
         const QString path = QStringLiteral("/srv/") + QString(60, QLatin1Char('b'));
-        QCOMPARE(m_rules.folderPillText(path),
-                 QChar(0x2066) + shortPath(path, 40) + QChar(0x2069));
+        QCOMPARE(m_rules.folderPillText(path), QChar(0x2066) + shortPath(path, 40) + QChar(0x2069));
     }
 
     void scanningTexts() {
@@ -168,7 +197,8 @@ class ComponentRulesTest : public QObject {
     void deleteDialogTexts() {
         QCOMPARE(m_rules.deleteConfirmTitle(3, {}),
                  text("common.deleteConfirmTitle", {{"count", "3"}}));
-        QCOMPARE(m_rules.deleteConfirmTitle(3, QStringLiteral("Remove?")), QStringLiteral("Remove?"));
+        QCOMPARE(m_rules.deleteConfirmTitle(3, QStringLiteral("Remove?")),
+                 QStringLiteral("Remove?"));
         const QString size = fmtBytes(texts(), 2048);
         QCOMPARE(m_rules.deleteConfirmBody(2048, true, {}),
                  text("common.deleteConfirmTrash", {{"size", size}}));

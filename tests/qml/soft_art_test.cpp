@@ -40,8 +40,8 @@ class SoftArtTest : public QObject {
     }
 
     void unknownIconIsNull() {
-        QVERIFY(renderIcon(QStringLiteral("no_such_icon"), QSize(20, 20), {QColor(Qt::red)})
-                    .isNull());
+        QVERIFY(
+            renderIcon(QStringLiteral("no_such_icon"), QSize(20, 20), {QColor(Qt::red)}).isNull());
     }
 
     void blurredDiscFadesOutwardAndIsSymmetric() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Ui
 
@@ -68,7 +69,7 @@ Item {
             compare(pressed, 0);
             bar.busy = false;
             verify(button.pressable);
-            mouseClick(button);
+            mouseClick(button, 8, button.height / 2);
             compare(pressed, 1);
         }
 
@@ -174,7 +175,7 @@ Item {
             mouseClick(pill);
             compare(taps, 0);
             pill.enabled = true;
-            mouseClick(pill);
+            mouseClick(pill, 8, pill.height / 2);
             compare(taps, 1);
         }
     }
@@ -202,7 +203,7 @@ Item {
             let taps = 0;
             button.tapAction = () => ++taps;
             compare(button.opacity, 1);
-            mouseClick(button);
+            mouseClick(button, 6, button.height / 2);
             compare(taps, 1);
         }
 
@@ -226,7 +227,7 @@ Item {
         }
 
         function popup() {
-            return findType(Overlay.overlay, i => i.objectName === "deleteButton");
+            return findType(T.Overlay.overlay, i => i.objectName === "deleteButton");
         }
 
         function test_confirmDeleteYieldsFalseOnEscape() {
@@ -254,9 +255,9 @@ Item {
         function test_defaultTextsFollowTheTrashSetting() {
             Ui.confirmDelete(root, 2048, 3, false);
             tryVerify(() => popup() !== null);
-            verify(findText(Overlay.overlay, I18n.tr("common.deleteConfirmPermanent",
+            verify(findText(T.Overlay.overlay, I18n.tr("common.deleteConfirmPermanent",
                                                      { size: Fmt.fmtBytes(2048) })) !== null);
-            verify(findText(Overlay.overlay, I18n.tr("common.deleteConfirmTitle",
+            verify(findText(T.Overlay.overlay, I18n.tr("common.deleteConfirmTitle",
                                                      { count: Fmt.fmtCount(3) })) !== null);
             keyClick(Qt.Key_Escape);
             tryVerify(() => popup() === null);
@@ -266,16 +267,16 @@ Item {
             let done = false;
             Ui.showTrashWarning(root, { inTrash: [], inTrashBytes: 0 }).then(() => done = true);
             tryVerify(() => done);
-            verify(findType(Overlay.overlay, i => i.objectName === "openTrashButton") === null);
+            verify(findType(T.Overlay.overlay, i => i.objectName === "openTrashButton") === null);
         }
 
         function test_trashWarningClosesWithClose() {
             let done = false;
             Ui.showTrashWarning(root, { inTrash: ["/a", "/b"], inTrashBytes: 4096 }).then(() => done = true);
             let close;
-            tryVerify(() => (close = findType(Overlay.overlay, i => i.objectName === "closeButton")) !== null
+            tryVerify(() => (close = findType(T.Overlay.overlay, i => i.objectName === "closeButton")) !== null
                       && close.width > 0);
-            verify(findText(Overlay.overlay, I18n.tr("common.trashLeftBodyWin",
+            verify(findText(T.Overlay.overlay, I18n.tr("common.trashLeftBodyWin",
                                                      { count: Fmt.fmtCount(2), size: Fmt.fmtBytes(4096) })) !== null);
             mouseClick(close);
             tryVerify(() => done);

@@ -3,7 +3,6 @@
 #include "ext_tables.h"
 
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +10,8 @@ namespace orvane::app::ui {
 
 QList<int> segmentFlex(const QList<double>& values) {
     double total = 0;
-    for (double value : values) total += value;
+    for (double value : values)
+        total += value;
     const double divisor = total == 0 ? 1 : total;
     QList<int> weights;
     weights.reserve(values.size());
@@ -27,7 +27,9 @@ QList<int> segmentFlex(const QList<double>& values) {
     return weights;
 }
 
-bool bannerIsDanger(qint64 freed, qint64 failed) { return failed >= 1 && freed == 0; }
+bool bannerIsDanger(qint64 freed, qint64 failed) {
+    return failed >= 1 && freed == 0;
+}
 
 BannerMessageParts bannerMessageParts(qint64 freed, qint64 failed) {
     if (failed < 1) return {.freed = true, .failed = false};
@@ -35,22 +37,30 @@ BannerMessageParts bannerMessageParts(qint64 freed, qint64 failed) {
     return {.freed = true, .failed = true};
 }
 
-bool bannerHasHint(qint64 failed) { return failed > 0; }
+bool bannerHasHint(qint64 failed) {
+    return failed > 0;
+}
 
 QString bannerHintText(const QString& hint, const QString& detail) {
     if (detail.isEmpty()) return hint;
     return hint + QLatin1Char('\n') + detail;
 }
 
-bool selectionHasAction(qint64 count) { return count != 0; }
+bool selectionHasAction(qint64 count) {
+    return count != 0;
+}
 
-bool buttonEnabled(bool hasAction, bool busy) { return hasAction && !busy; }
+bool buttonEnabled(bool hasAction, bool busy) {
+    return hasAction && !busy;
+}
 
 QString fileRowIcon(bool isDir, const QString& ext) {
     return isDir ? QStringLiteral("folder") : iconForExt(ext);
 }
 
-bool fileRowShowsDate(qint64 modified, bool dense) { return modified > 0 && !dense; }
+bool fileRowShowsDate(qint64 modified, bool dense) {
+    return modified > 0 && !dense;
+}
 
 QString appIconLetter(const QString& name) {
     if (name.isEmpty()) return QStringLiteral("?");

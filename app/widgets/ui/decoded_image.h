@@ -7,11 +7,11 @@
 // empty or cannot be decoded; nothing is drawn then. SVG is drawn at the
 // item's size, so it stays sharp.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
-
 #include <memory>
 
 class QSvgRenderer;

@@ -36,8 +36,8 @@ QString lookUp(const std::array<Row, N>& rows, const QString& ext, const char* f
     const std::string_view wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     for (const Row& row : rows) {
         for (std::string_view candidate : row.exts) {
-            if (candidate == wanted) return QString::fromLatin1(row.name.data(),
-                                                                 qsizetype(row.name.size()));
+            if (candidate == wanted)
+                return QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
         }
     }
     return QString::fromLatin1(fallback);
@@ -45,8 +45,12 @@ QString lookUp(const std::array<Row, N>& rows, const QString& ext, const char* f
 
 } // namespace
 
-QString iconForExt(const QString& ext) { return lookUp(iconRows, ext, "insert_drive_file"); }
+QString iconForExt(const QString& ext) {
+    return lookUp(iconRows, ext, "insert_drive_file");
+}
 
-QString extCategory(const QString& ext) { return lookUp(categoryRows, ext, "other"); }
+QString extCategory(const QString& ext) {
+    return lookUp(categoryRows, ext, "other");
+}
 
 } // namespace orvane::app::ui

@@ -4,7 +4,6 @@
 
 #include <QConicalGradient>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 

@@ -10,9 +10,10 @@
 // `startAngle` through `spanAngle`. Repaints when an input changes; turning
 // the item (rotation) costs no repaint.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QQuickPaintedItem>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane::app::ui {
 

@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 
 namespace orvane::app::ui {
@@ -11,7 +10,8 @@ namespace orvane::app::ui {
 QList<QColor> toColors(const QVariantList& list) {
     QList<QColor> colors;
     colors.reserve(list.size());
-    for (const QVariant& value : list) colors.append(value.value<QColor>());
+    for (const QVariant& value : list)
+        colors.append(value.value<QColor>());
     return colors;
 }
 

@@ -8,10 +8,11 @@
 // Contract: the QML type GradientRect; `colors` are spread evenly from 0 to
 // 1 (one colour fills flat). Repaints only when an input or its size changes.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane::app::ui {
 

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <numeric>
 
 namespace orvane::app::ui {

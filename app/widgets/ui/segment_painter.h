@@ -7,10 +7,11 @@
 // Contract: the QML type SegmentPainter; `segments` holds maps with "value"
 // and "color". Repaints when an input or its size changes.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane::app::ui {
 

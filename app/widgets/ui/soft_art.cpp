@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,7 +13,9 @@ namespace {
 // smooth that more pixels would add nothing but time.
 constexpr double maxComputedSigma = 6.0;
 
-double computeScale(double sigma) { return sigma > maxComputedSigma ? maxComputedSigma / sigma : 1.0; }
+double computeScale(double sigma) {
+    return sigma > maxComputedSigma ? maxComputedSigma / sigma : 1.0;
+}
 
 std::vector<float> gaussianKernel(double sigma) {
     const int reach = std::max(1, static_cast<int>(std::ceil(3 * sigma)));
@@ -25,7 +26,8 @@ std::vector<float> gaussianKernel(double sigma) {
         kernel[static_cast<std::size_t>(i + reach)] = static_cast<float>(w);
         sum += w;
     }
-    for (float& w : kernel) w = static_cast<float>(w / sum);
+    for (float& w : kernel)
+        w = static_cast<float>(w / sum);
     return kernel;
 }
 
@@ -82,8 +84,11 @@ QImage blurredShape(QSize size, const QPainterPath& shape, double sigma, const Q
         for (int x = 0; x < w; ++x) {
             const float alpha =
                 std::clamp(coverage[static_cast<std::size_t>(y * w + x)], 0.0f, 1.0f) * a;
-            auto channel = [alpha](float c) { return static_cast<int>(std::lround(c * alpha * 255)); };
-            row[x] = qRgba(channel(r), channel(g), channel(b), static_cast<int>(std::lround(alpha * 255)));
+            auto channel = [alpha](float c) {
+                return static_cast<int>(std::lround(c * alpha * 255));
+            };
+            row[x] = qRgba(channel(r), channel(g), channel(b),
+                           static_cast<int>(std::lround(alpha * 255)));
         }
     }
     return out;
@@ -95,7 +100,9 @@ double sigmaForBlurRadius(double blurRadius) {
     return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0;
 }
 
-int blurReach(double sigma) { return sigma > 0 ? static_cast<int>(std::ceil(3 * sigma)) : 0; }
+int blurReach(double sigma) {
+    return sigma > 0 ? static_cast<int>(std::ceil(3 * sigma)) : 0;
+}
 
 QImage blurredDisc(double radius, double sigma, const QColor& color) {
     const double scale = computeScale(sigma);
@@ -121,8 +128,9 @@ QImage shadowPatch(double cornerRadius, double sigma, const QColor& color) {
     const int scaledSide = std::max(3, static_cast<int>(std::ceil(side * scale)));
     const double s = static_cast<double>(scaledSide) / side;
     QPainterPath rect;
-    rect.addRoundedRect(QRectF(reach * s, reach * s, (side - 2 * reach) * s, (side - 2 * reach) * s),
-                        cornerRadius * s, cornerRadius * s);
+    rect.addRoundedRect(
+        QRectF(reach * s, reach * s, (side - 2 * reach) * s, (side - 2 * reach) * s),
+        cornerRadius * s, cornerRadius * s);
     const QImage small = blurredShape(QSize(scaledSide, scaledSide), rect, sigma * s, color);
     if (scaledSide == side) return small;
     return small.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -140,9 +148,8 @@ QImage boxShadow(QSizeF box, double cornerRadius, double sigma, const QColor& co
                      std::max(2, static_cast<int>(std::ceil((box.height() + 2 * reach) * scale))));
     const double r = std::min({cornerRadius, box.width() / 2, box.height() / 2}) * scale;
     QPainterPath rect;
-    rect.addRoundedRect(QRectF(reach * scale, reach * scale, box.width() * scale,
-                               box.height() * scale),
-                        r, r);
+    rect.addRoundedRect(
+        QRectF(reach * scale, reach * scale, box.width() * scale, box.height() * scale), r, r);
     return blurredShape(size, rect, sigma * scale, color);
 }
 

@@ -16,7 +16,9 @@ QString hex(const QVariant& value) {
 }
 
 // Sizes become part of an address; two decimals keep the cache small.
-QString number(double value) { return QString::number(value, 'f', 2); }
+QString number(double value) {
+    return QString::number(value, 'f', 2);
+}
 
 QUrl artUrl(const QStringList& parts) {
     return QUrl(QStringLiteral("image://%1/%2")
@@ -33,7 +35,8 @@ UiArt* UiArt::create(QQmlEngine* engine, QJSEngine*) {
 
 QUrl UiArt::iconSource(const QString& name, const QVariantList& colors) const {
     QStringList codes;
-    for (const QVariant& color : colors) codes.append(hex(color));
+    for (const QVariant& color : colors)
+        codes.append(hex(color));
     return artUrl({QStringLiteral("icon"), name, codes.join(QLatin1Char(','))});
 }
 
@@ -45,8 +48,7 @@ QUrl UiArt::glowSource(double radius, double sigma, const QVariant& color) const
     return artUrl({QStringLiteral("glow"), number(radius), number(sigma), hex(color)});
 }
 
-bool UiArt::fitsShadowPatch(double width, double height, double cornerRadius,
-                            double sigma) const {
+bool UiArt::fitsShadowPatch(double width, double height, double cornerRadius, double sigma) const {
     return ui::fitsShadowPatch(QSizeF(width, height), cornerRadius, sigma);
 }
 
@@ -60,11 +62,13 @@ int UiArt::shadowPatchBorder(double cornerRadius, double sigma) const {
 
 QUrl UiArt::boxShadowSource(double width, double height, double cornerRadius, double sigma,
                             const QVariant& color) const {
-    return artUrl({QStringLiteral("shadowbox"), number(width), number(height),
-                   number(cornerRadius), number(sigma), hex(color)});
+    return artUrl({QStringLiteral("shadowbox"), number(width), number(height), number(cornerRadius),
+                   number(sigma), hex(color)});
 }
 
-int UiArt::blurReach(double sigma) const { return ui::blurReach(sigma); }
+int UiArt::blurReach(double sigma) const {
+    return ui::blurReach(sigma);
+}
 
 double UiArt::sigmaForBlurRadius(double blurRadius) const {
     return ui::sigmaForBlurRadius(blurRadius);

@@ -8,10 +8,11 @@
 // loaded. Stateless otherwise. Colours may be given as colour values or
 // colour texts.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
@@ -24,7 +25,8 @@ class UiArt : public QObject {
     QML_SINGLETON
 
   public:
-    using QObject::QObject;
+    // The only way to make one: QML prefers a public default constructor
+    // over this factory, and the factory is what installs the provider.
     static UiArt* create(QQmlEngine* engine, QJSEngine*);
 
     // One colour tints the icon; several paint it with a gradient.
@@ -40,10 +42,13 @@ class UiArt : public QObject {
     Q_INVOKABLE QUrl shadowPatchSource(double cornerRadius, double sigma,
                                        const QVariant& color) const;
     Q_INVOKABLE int shadowPatchBorder(double cornerRadius, double sigma) const;
-    Q_INVOKABLE QUrl boxShadowSource(double width, double height, double cornerRadius,
-                                     double sigma, const QVariant& color) const;
+    Q_INVOKABLE QUrl boxShadowSource(double width, double height, double cornerRadius, double sigma,
+                                     const QVariant& color) const;
     Q_INVOKABLE int blurReach(double sigma) const;
     Q_INVOKABLE double sigmaForBlurRadius(double blurRadius) const;
+
+  private:
+    UiArt() = default;
 };
 
 } // namespace orvane::app::ui

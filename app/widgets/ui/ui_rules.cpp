@@ -10,13 +10,17 @@
 namespace orvane::app::ui {
 namespace {
 
-const Translations& texts() { return I18n::instance().texts(); }
+const Translations& texts() {
+    return I18n::instance().texts();
+}
 
 QString translate(const char* key, const QVariantMap& params = {}) {
     return I18n::instance().tr(QString::fromLatin1(key), params);
 }
 
-bool given(const QVariant& value) { return value.isValid() && !value.isNull(); }
+bool given(const QVariant& value) {
+    return value.isValid() && !value.isNull();
+}
 
 // Paths read left to right in both languages; the isolate keeps a Persian
 // layout from reordering their separators.
@@ -26,9 +30,13 @@ QString leftToRight(const QString& text) {
 
 } // namespace
 
-QString UiRules::iconForExt(const QString& ext) const { return ui::iconForExt(ext); }
+QString UiRules::iconForExt(const QString& ext) const {
+    return ui::iconForExt(ext);
+}
 
-QString UiRules::extCategory(const QString& ext) const { return ui::extCategory(ext); }
+QString UiRules::extCategory(const QString& ext) const {
+    return ui::extCategory(ext);
+}
 
 QList<int> UiRules::segmentFlex(const QVariantList& segments) const {
     QList<double> values;
@@ -58,10 +66,12 @@ QString UiRules::bannerHint(qint64 failed, const QString& detail) const {
 
 QString UiRules::selectionText(qint64 count, qint64 bytes) const {
     return translate("common.selected",
-              {{"count", fmtCount(texts(), count)}, {"size", fmtBytes(texts(), bytes)}});
+                     {{"count", fmtCount(texts(), count)}, {"size", fmtBytes(texts(), bytes)}});
 }
 
-bool UiRules::selectionHasAction(qint64 count) const { return ui::selectionHasAction(count); }
+bool UiRules::selectionHasAction(qint64 count) const {
+    return ui::selectionHasAction(count);
+}
 
 bool UiRules::buttonEnabled(bool hasAction, bool busy) const {
     return ui::buttonEnabled(hasAction, busy);
@@ -75,15 +85,21 @@ bool UiRules::fileRowShowsDate(qint64 modified, bool dense) const {
     return ui::fileRowShowsDate(modified, dense);
 }
 
-QString UiRules::fileRowDate(qint64 modified) const { return fmtDate(texts(), modified); }
+QString UiRules::fileRowDate(qint64 modified) const {
+    return fmtDate(texts(), modified);
+}
 
 QString UiRules::fileRowSubtitle(const QVariant& subtitle, const QString& path) const {
     return leftToRight(given(subtitle) ? subtitle.toString() : shortPath(path, 90));
 }
 
-QString UiRules::fileRowSize(qint64 size) const { return fmtBytes(texts(), size); }
+QString UiRules::fileRowSize(qint64 size) const {
+    return fmtBytes(texts(), size);
+}
 
-QString UiRules::appIconLetter(const QString& name) const { return ui::appIconLetter(name); }
+QString UiRules::appIconLetter(const QString& name) const {
+    return ui::appIconLetter(name);
+}
 
 QString UiRules::folderPillText(const QString& path) const {
     return path.isEmpty() ? translate("common.chooseFolder") : leftToRight(shortPath(path, 40));
@@ -119,13 +135,17 @@ QString UiRules::deleteConfirmBody(qint64 bytes, bool toTrash, const QVariant& b
     return translate(key, {{"size", fmtBytes(texts(), bytes)}});
 }
 
-double UiRules::clampUnit(double value) const { return std::clamp(value, 0.0, 1.0); }
+double UiRules::clampUnit(double value) const {
+    return std::clamp(value, 0.0, 1.0);
+}
 
-bool UiRules::trashWarningNeeded(qint64 inTrashCount) const { return inTrashCount > 0; }
+bool UiRules::trashWarningNeeded(qint64 inTrashCount) const {
+    return inTrashCount > 0;
+}
 
 QString UiRules::trashWarningBody(qint64 inTrashCount, qint64 inTrashBytes) const {
     return translate("common.trashLeftBodyWin", {{"count", fmtCount(texts(), inTrashCount)},
-                                          {"size", fmtBytes(texts(), inTrashBytes)}});
+                                                 {"size", fmtBytes(texts(), inTrashBytes)}});
 }
 
 } // namespace orvane::app::ui

@@ -14,9 +14,10 @@
 //
 // Contract: the QML singleton UiRules; stateless.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane::app::ui {
 

@@ -22,10 +22,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("OrvaneGallery"));
     QCommandLineParser parser;
-    parser.addOptions({{QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("theme")},
-                       {QStringLiteral("lang"), QStringLiteral("en or fa"), QStringLiteral("lang")},
-                       {QStringLiteral("dialogs"), QStringLiteral("open the dialogs")},
-                       {QStringLiteral("out"), QStringLiteral("PNG file"), QStringLiteral("file")}});
+    parser.addOptions(
+        {{QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("theme")},
+         {QStringLiteral("lang"), QStringLiteral("en or fa"), QStringLiteral("lang")},
+         {QStringLiteral("dialogs"), QStringLiteral("open the dialogs")},
+         {QStringLiteral("out"), QStringLiteral("PNG file"), QStringLiteral("file")}});
     parser.process(app);
 
     orvane::app::loadAppFonts();
@@ -39,10 +40,12 @@ int main(int argc, char* argv[]) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     bool warned = false;
     QObject::connect(&engine, &QQmlEngine::warnings, [&warned](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors) qWarning().noquote() << error.toString();
+        for (const QQmlError& error : errors)
+            qWarning().noquote() << error.toString();
         warned = true;
     });
-    engine.setInitialProperties({{QStringLiteral("dialogs"), parser.isSet(QStringLiteral("dialogs"))}});
+    engine.setInitialProperties(
+        {{QStringLiteral("dialogs"), parser.isSet(QStringLiteral("dialogs"))}});
     engine.load(QUrl::fromLocalFile(QStringLiteral(ORVANE_GALLERY_QML)));
     auto* window = engine.rootObjects().isEmpty()
                        ? nullptr
