@@ -5,7 +5,7 @@
 
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/theme.h"
+#include "core/settings/settings_notifier.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -31,10 +31,10 @@ int main(int argc, char* argv[]) {
 
     orvane::app::loadAppFonts();
     orvane::app::I18n::instance().setLocale(parser.value(QStringLiteral("lang")));
-    orvane::app::Theme::instance()->setMode(parser.value(QStringLiteral("theme")) ==
-                                                    QLatin1String("light")
-                                                ? orvane::app::Theme::Mode::Light
-                                                : orvane::app::Theme::Mode::Dark);
+    orvane::app::SettingsNotifier::instance().setThemeMode(
+        parser.value(QStringLiteral("theme")) == QLatin1String("light")
+            ? orvane::app::ThemeMode::Light
+            : orvane::app::ThemeMode::Dark);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
