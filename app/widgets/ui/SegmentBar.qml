@@ -5,8 +5,6 @@ import Orvane.Ui
 // A bar split into coloured pieces by value. `segments` holds objects with a
 // `value` and a `color`.
 SegmentPainter {
-    property var segments: []
-
     implicitHeight: 8
     radius: 8
     trackColor: Theme.vel.border

@@ -10,7 +10,7 @@ import Orvane.Ui
 Window {
     id: window
     width: 1280
-    height: 1180
+    height: 1320
     visible: true
     color: Theme.vel.background
 
