@@ -12,6 +12,25 @@ Item {
 
     implicitWidth: 24
     implicitHeight: 24
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: toggle()
+    Accessible.onPressAction: toggle()
+    Keys.onSpacePressed: toggle()
+    Keys.onReturnPressed: toggle()
+    Keys.onEnterPressed: toggle()
+
+    function toggle() {
+        if (typeof toggleAction === "function") toggleAction();
+    }
+
+    FocusRing {
+        target: box
+        radius: Theme.style.checkBoxRadius + 3
+    }
 
     Rectangle {
         anchors.centerIn: parent
@@ -36,6 +55,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: if (typeof box.toggleAction === "function") box.toggleAction()
+        onClicked: box.toggle()
     }
 }

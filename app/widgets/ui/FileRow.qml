@@ -18,10 +18,25 @@ Item {
     property bool dense: false
 
     readonly property bool hovered: hover.hovered
+    // The reveal button shows under the pointer, and for the keyboard while
+    // the row or the button itself has focus.
+    readonly property bool revealShown: hovered || activeFocus || reveal.activeFocus
     readonly property bool showsDate: UiRules.fileRowShowsDate(item.modified, dense)
 
     implicitHeight: dense ? 44 : 54
     implicitWidth: 600
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: item.name
+    Accessible.description: item.path
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onToggleAction: toggle()
+    Accessible.onPressAction: toggle()
+    Keys.onSpacePressed: toggle()
+    Keys.onReturnPressed: toggle()
+    Keys.onEnterPressed: toggle()
 
     function toggle() {
         if (typeof toggleAction === "function") toggleAction();
@@ -35,6 +50,12 @@ Item {
              : "transparent"
 
         Behavior on color { ColorAnimation { duration: 120 } }
+    }
+
+    FocusRing {
+        target: row
+        radius: 12
+        inset: 1
     }
 
     HoverHandler { id: hover }
@@ -52,6 +73,7 @@ Item {
         spacing: 10
 
         CheckSquare {
+            activeFocusOnTab: false
             checked: row.selected
             toggleAction: row.toggleAction
         }
@@ -109,12 +131,15 @@ Item {
         }
 
         IconGhostButton {
+            id: reveal
+            objectName: "revealButton"
             iconName: "open_in_new"
             side: 28
+            accessibleName: I18n.revision, I18n.tr("common.reveal")
             tapAction: row.revealAction
             visible: typeof row.revealAction === "function"
-            enabled: row.hovered
-            opacity: row.hovered ? 1 : 0
+            enabled: row.revealShown
+            opacity: row.revealShown ? 1 : 0
 
             Behavior on opacity { NumberAnimation { duration: 120 } }
         }

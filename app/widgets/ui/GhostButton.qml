@@ -19,6 +19,23 @@ Item {
     implicitHeight: compact ? 34 : 42
     implicitWidth: content.implicitWidth + 2 * (compact ? 14 : 18)
     opacity: hasAction ? 1 : 0.45
+    activeFocusOnTab: hasAction
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    function press() {
+        if (hasAction) tapAction();
+    }
+
+    FocusRing {
+        target: button
+        radius: height / 2
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -59,6 +76,6 @@ Item {
         hoverEnabled: true
         enabled: button.hasAction
         cursorShape: Qt.PointingHandCursor
-        onClicked: button.tapAction()
+        onClicked: button.press()
     }
 }

@@ -21,6 +21,13 @@ Item {
 
     implicitWidth: (contentItem ? contentItem.implicitWidth : 0) + 2 * padding
     implicitHeight: (contentItem ? contentItem.implicitHeight : 0) + 2 * padding
+    activeFocusOnTab: tappable
+
+    Accessible.role: tappable ? Accessible.Button : Accessible.Pane
+    Accessible.onPressAction: if (tappable) tapAction()
+    Keys.onSpacePressed: if (tappable) tapAction()
+    Keys.onReturnPressed: if (tappable) tapAction()
+    Keys.onEnterPressed: if (tappable) tapAction()
 
     SoftShadow {
         anchors.fill: parent
@@ -66,6 +73,11 @@ Item {
         enabled: card.tappable
         cursorShape: Qt.PointingHandCursor
         onClicked: card.tapAction()
+    }
+
+    FocusRing {
+        target: card
+        radius: card.radius + 3
     }
 
     Item {

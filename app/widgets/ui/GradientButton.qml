@@ -24,6 +24,18 @@ Item {
     implicitHeight: large ? 52 : 42
     implicitWidth: content.implicitWidth + 2 * (large ? 26 : 20)
     opacity: pressable ? 1 : 0.45
+    activeFocusOnTab: pressable
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    function press() {
+        if (pressable) pressAction();
+    }
 
     Behavior on opacity { NumberAnimation { duration: 150 } }
 
@@ -55,6 +67,11 @@ Item {
         anchors.fill: parent
         radius: height / 2
         colors: button.gradient
+    }
+
+    FocusRing {
+        target: button
+        radius: height / 2
     }
 
     Row {
@@ -99,6 +116,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: button.pressable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (button.pressable) button.pressAction()
+        onClicked: button.press()
     }
 }

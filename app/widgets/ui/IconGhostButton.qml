@@ -11,12 +11,32 @@ Item {
     property string tooltip
     property real side: 34
     property color iconColor: Theme.vel.textSecondary
+    // What assistive tools call the button; the tooltip unless given.
+    property string accessibleName: tooltip
 
     readonly property bool hasAction: typeof tapAction === "function"
     readonly property bool hovered: mouse.containsMouse
 
     implicitWidth: side
     implicitHeight: side
+    activeFocusOnTab: hasAction
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    function press() {
+        if (hasAction) tapAction();
+    }
+
+    FocusRing {
+        target: button
+        radius: height / 2
+        inset: 0
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -38,7 +58,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: button.hasAction ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (button.hasAction) button.tapAction()
+        onClicked: button.press()
     }
 
     UiToolTip {

@@ -84,6 +84,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             iconName: "close"
             side: 28
+            accessibleName: I18n.revision, I18n.tr("common.close")
             tapAction: banner.closeAction
         }
     }
