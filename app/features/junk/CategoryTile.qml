@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Orvane.Core
+import Orvane.Ui
+
+// One category of found junk: its check box, icon, name and hint, size and
+// item count, and, while expanded, the list of its items. A tap on the head
+// (or Space or Enter on it) opens or closes the card.
+GlassCard {
+    id: tile
+
+    required property JunkPageModel junk
+    required property int index
+    required property string categoryId
+    required property string name
+    required property string hint
+    required property string iconName
+    required property color tint
+    required property string sizeText
+    required property string countText
+    required property int checkState
+    property bool expanded: false
+
+    signal headTapped()
+
+    objectName: "category_" + categoryId
+    radius: 18
+    padding: 0
+    borderColor: expanded ? Qt.rgba(tint.r, tint.g, tint.b, 0.4) : Theme.vel.border
+    opacity: 0
+    transform: Translate { id: slide; y: 14 }
+
+    SequentialAnimation {
+        running: true
+        PauseAnimation { duration: 40 * tile.index }
+        ParallelAnimation {
+            NumberAnimation { target: tile; property: "opacity"; to: 1; duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation { target: slide; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        }
+    }
+
+    Column {
+        width: parent.width
+
+        Item {
+            id: head
+            objectName: "head"
+            width: parent.width
+            height: 72
+            activeFocusOnTab: true
+
+            Accessible.role: Accessible.Button
+            Accessible.name: tile.name + ", " + tile.sizeText + ", " + tile.countText
+            Accessible.description: tile.hint
+            Accessible.onPressAction: tile.headTapped()
+            Keys.onSpacePressed: tile.headTapped()
+            Keys.onReturnPressed: tile.headTapped()
+            Keys.onEnterPressed: tile.headTapped()
+
+            FocusRing { target: head; radius: 16; inset: 3 }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: tile.headTapped()
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 14
+
+                CategoryCheckBox {
+                    objectName: "categoryCheck"
+                    checkState: tile.checkState
+                    accessibleName: tile.name
+                    toggleAction: () => tile.junk.toggleCategory(tile.categoryId)
+                }
+
+                Rectangle {
+                    width: 40
+                    height: 40
+                    radius: 12
+                    color: Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.15)
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: tile.iconName
+                        size: 20
+                        color: tile.tint
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: tile.name
+                        color: Theme.vel.textPrimary
+                        font.pixelSize: 14
+                        font.weight: 700
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: tile.hint
+                        color: Theme.vel.textFaint
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+
+                ColumnLayout {
+                    spacing: 2
+
+                    Text {
+                        Layout.alignment: Qt.AlignRight
+                        text: tile.sizeText
+                        color: Theme.vel.textPrimary
+                        font.pixelSize: 15
+                        font.weight: 800
+                    }
+
+                    Text {
+                        Layout.alignment: Qt.AlignRight
+                        text: tile.countText
+                        color: Theme.vel.textFaint
+                        font.pixelSize: 11.5
+                    }
+                }
+
+                Icon {
+                    name: "expand_more"
+                    size: 22
+                    rotation: tile.expanded ? 180 : 0
+
+                    Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                }
+            }
+        }
+
+        Item {
+            id: drawer
+            objectName: "drawer"
+            width: parent.width
+            height: tile.expanded ? Math.min(420, items.contentHeight + 12) + 1 : 0
+            clip: true
+            visible: height > 0
+
+            Behavior on height { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.vel.border
+            }
+
+            ListView {
+                id: items
+                objectName: "items"
+                anchors.fill: parent
+                anchors.topMargin: 7
+                anchors.bottomMargin: 6
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: drawer.visible ? itemModel : null
+
+                T.ScrollBar.vertical: UiScrollBar {}
+
+                delegate: FileRow {
+                    required property int index
+                    required item
+                    required selected
+                    required property string path
+                    required property bool revealable
+
+                    width: ListView.view.width
+                    dense: true
+                    toggleAction: () => tile.junk.toggle(path)
+                    revealAction: revealable ? () => tile.junk.reveal(path) : null
+                    onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
+                }
+            }
+
+            JunkItemModel {
+                id: itemModel
+                categoryId: tile.categoryId
+            }
+        }
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Core
+import Orvane.Ui
+
+// The junk cleaner: the invitation to scan, the running scan, the found junk
+// as category cards with a selection, and the outcome of a clean. The scan,
+// the result and the selection live in JunkNotifier and outlive the page; the
+// open card and whether the banner may show are the page's own.
+Item {
+    id: page
+
+    property string expandedId: ""
+    property bool bannerVisible: true
+
+    LayoutMirroring.enabled: Theme.isRtl
+    LayoutMirroring.childrenInherit: true
+
+    JunkPageModel { id: junk }
+
+    // The selection bar's action: confirm when the settings ask for it, then
+    // clean; the outcome arrives through `cleaned` while the page is shown.
+    function clean() {
+        const toTrash = SettingsNotifier.toTrash;
+        const go = () => {
+            page.bannerVisible = true;
+            junk.deleteSelected(toTrash);
+        };
+        if (!SettingsNotifier.confirmDeletes) {
+            go();
+            return;
+        }
+        Ui.confirmDelete(page, junk.selectedBytes, junk.selectedCount, toTrash).then(confirmed => {
+            if (confirmed) go();
+        });
+    }
+
+    Connections {
+        target: junk
+
+        function onCleaned(result) {
+            if (result.toast !== "") Ui.showToast(page, result.toast);
+            Ui.showTrashWarning(page, result);
+        }
+    }
+
+    PageScaffold {
+        id: scaffold
+        anchors.fill: parent
+
+        header: JunkHeader {
+            junk: junk
+            bannerVisible: page.bannerVisible
+            onBannerClosed: page.bannerVisible = false
+        }
+
+        body: Loader {
+            objectName: "junkBody"
+            sourceComponent: [invitation, scanning, allClear, results][junk.body]
+        }
+
+        selectionBar: junk.hasResults ? page.selectionBar : null
+    }
+
+    readonly property Item selectionBar: SelectionBar {
+        objectName: "selectionBar"
+        count: junk.selectedCount
+        bytes: junk.selectedBytes
+        actionLabel: junk.cleanLabel
+        action: () => page.clean()
+        selectAllAction: () => junk.selectAll()
+        deselectAllAction: () => junk.deselectAll()
+        busy: junk.cleaning
+    }
+
+    Component {
+        id: invitation
+
+        Item {
+            HeroState {
+                objectName: "invitation"
+                anchors.centerIn: parent
+                width: Math.min(480, parent.width)
+                iconName: "auto_delete"
+                title: I18n.revision, I18n.tr("junk.title")
+                body: I18n.revision, I18n.trPlatform("junk.subtitle")
+                action: GradientButton {
+                    objectName: "scanButton"
+                    large: true
+                    iconName: "radar"
+                    text: I18n.revision, I18n.tr("common.scan")
+                    gradient: Theme.accentGradient
+                    pressAction: () => junk.scan()
+                }
+                footer: ColumnLayout {
+                    width: 480
+                    spacing: 10
+
+                    ScanErrorText {
+                        objectName: "scanError"
+                        Layout.fillWidth: true
+                        error: junk.error
+                    }
+
+                    Text {
+                        objectName: "adminHint"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: I18n.revision, Fmt.platformPermissionHint()
+                        color: Theme.vel.textFaint
+                        font.pixelSize: Theme.style.bodySmall
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: scanning
+
+        Item {
+            ScanningView {
+                objectName: "scanningView"
+                anchors.centerIn: parent
+                title: I18n.revision, I18n.tr("junk.scanningHint")
+                progress: junk.progress
+                stopAction: () => junk.cancel()
+            }
+        }
+    }
+
+    Component {
+        id: allClear
+
+        Item {
+            HeroState {
+                objectName: "allClear"
+                anchors.centerIn: parent
+                width: Math.min(480, parent.width)
+                iconName: "verified"
+                title: I18n.revision, I18n.tr("common.allClear")
+                body: I18n.revision, I18n.tr("common.nothingFound")
+                action: GhostButton {
+                    objectName: "allClearRescan"
+                    iconName: "refresh"
+                    text: I18n.revision, I18n.tr("common.rescan")
+                    tapAction: () => junk.scan()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: results
+
+        JunkResults {
+            junk: junk
+            expandedId: page.expandedId
+            bottomInset: scaffold.bottomInset
+            onExpand: categoryId => page.expandedId = (page.expandedId === categoryId ? "" : categoryId)
+        }
+    }
+}
