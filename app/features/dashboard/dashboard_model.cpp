@@ -7,6 +7,7 @@
 #include "core/providers/nav_notifier.h"
 #include "core/providers/system_info_notifier.h"
 #include "core/settings/settings_notifier.h"
+#include "core/theme/theme.h"
 #include "dashboard_rules.h"
 
 #include <QColor>
@@ -44,12 +45,16 @@ QVariantMap otherDiskRow(const DiskInfo& disk) {
 } // namespace
 
 DashboardModel::DashboardModel(QObject* parent) : QObject(parent) {
-    connect(&SystemInfoNotifier::instance(), &SystemInfoNotifier::stateChanged, this,
+    connect(&SystemInfoNotifier::instance(), &SystemInfoNotifier::valueChanged, this,
             &DashboardModel::systemChanged);
     connect(&MemoryNotifier::instance(), &MemoryNotifier::stateChanged, this,
             &DashboardModel::memoryChanged);
-    connect(&JunkNotifier::instance(), &JunkNotifier::stateChanged, this,
+    connect(&JunkNotifier::instance(), &JunkNotifier::statusChanged, this,
             &DashboardModel::smartChanged);
+    connect(&JunkNotifier::instance(), &JunkNotifier::resultChanged, this,
+            &DashboardModel::smartChanged);
+    // The memory bar's cached segment is drawn in the theme's faint text.
+    connect(Theme::instance(), &Theme::velChanged, this, &DashboardModel::memoryChanged);
     connect(&SettingsNotifier::instance(), &SettingsNotifier::statsChanged, this,
             &DashboardModel::smartChanged);
     connect(&I18n::instance(), &I18n::localeChanged, this, [this] {
@@ -61,13 +66,13 @@ DashboardModel::DashboardModel(QObject* parent) : QObject(parent) {
 }
 
 QString DashboardModel::greeting() const {
-    const auto& info = SystemInfoNotifier::instance().value();
+    const auto& info = SystemInfoNotifier::instance().state().value;
     const QString name = info ? dashboard::greetingName(info->user) : QString();
     return tr("dashboard.greeting", {{QStringLiteral("name"), name}});
 }
 
 QString DashboardModel::subtitle() const {
-    const auto& info = SystemInfoNotifier::instance().value();
+    const auto& info = SystemInfoNotifier::instance().state().value;
     const QString os = info ? info->os + u' ' + info->osVersion : QString();
     return tr("dashboard.subtitle", {{QStringLiteral("os"), os}});
 }
@@ -92,8 +97,8 @@ QVariantMap DashboardModel::smart() const {
 }
 
 QVariantMap DashboardModel::storage() const {
-    const auto& info = SystemInfoNotifier::instance().value();
-    const DiskInfo* disk = info ? info->systemDisk() : nullptr;
+    const auto& info = SystemInfoNotifier::instance().state().value;
+    const std::optional<DiskInfo> disk = info ? info->systemDisk() : std::nullopt;
     if (!disk) return {{QStringLiteral("ready"), false}};
     const double share = dashboard::usedShare(disk->used, disk->total);
     QList<bool> isSystem;
@@ -114,7 +119,7 @@ QVariantMap DashboardModel::storage() const {
 }
 
 QVariantMap DashboardModel::memory() const {
-    const auto& info = MemoryNotifier::instance().value();
+    const auto& info = MemoryNotifier::instance().state().value;
     if (!info) return {{QStringLiteral("ready"), false}};
     const auto pieces = dashboard::memorySegments(
         {info->total, info->used, info->cached, info->wired, info->compressed});
@@ -138,7 +143,7 @@ QVariantMap DashboardModel::memory() const {
 }
 
 QVariantMap DashboardModel::system() const {
-    const auto& info = SystemInfoNotifier::instance().value();
+    const auto& info = SystemInfoNotifier::instance().state().value;
     if (!info) return {{QStringLiteral("ready"), false}};
     const QString cpu = info->cpu + QStringLiteral(" · ") +
                         localizeDigits(texts(), QString::number(info->cores)) + u'×';

@@ -13,14 +13,17 @@ GlassCard {
     required property JunkPageModel junk
     required property int index
     required property string categoryId
-    required property string name
-    required property string hint
-    required property string iconName
-    required property color tint
-    required property string sizeText
-    required property string countText
-    required property int checkState
+    required property double size
+    required property int itemCount
+    required property int selectedCount
+    required property FileItemModel items
     property bool expanded: false
+
+    readonly property string name: (I18n.revision, junk.categoryName(categoryId))
+    readonly property string hint: (I18n.revision, junk.categoryHint(categoryId))
+    readonly property string sizeText: (I18n.revision, Fmt.fmtBytes(size))
+    readonly property string countText: (I18n.revision, junk.itemsText(itemCount))
+    readonly property color tint: Theme.categoryColor(index)
 
     signal headTapped()
 
@@ -74,7 +77,7 @@ GlassCard {
 
                 CategoryCheckBox {
                     objectName: "categoryCheck"
-                    checkState: tile.checkState
+                    checkState: tile.junk.checkState(tile.selectedCount, tile.itemCount)
                     accessibleName: tile.name
                     toggleAction: () => tile.junk.toggleCategory(tile.categoryId)
                 }
@@ -87,7 +90,7 @@ GlassCard {
 
                     Icon {
                         anchors.centerIn: parent
-                        name: tile.iconName
+                        name: tile.junk.categoryIcon(tile.categoryId)
                         size: 20
                         color: tile.tint
                     }
@@ -150,7 +153,7 @@ GlassCard {
             id: drawer
             objectName: "drawer"
             width: parent.width
-            height: tile.expanded ? Math.min(420, items.contentHeight + 12) + 1 : 0
+            height: tile.expanded ? Math.min(420, list.contentHeight + 12) + 1 : 0
             clip: true
             visible: height > 0
 
@@ -163,7 +166,7 @@ GlassCard {
             }
 
             ListView {
-                id: items
+                id: list
                 objectName: "items"
                 anchors.fill: parent
                 anchors.topMargin: 7
@@ -172,7 +175,7 @@ GlassCard {
                 anchors.rightMargin: 8
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: drawer.visible ? itemModel : null
+                model: drawer.visible ? tile.items : null
 
                 T.ScrollBar.vertical: UiScrollBar {}
 
@@ -181,19 +184,13 @@ GlassCard {
                     required item
                     required selected
                     required property string path
-                    required property bool revealable
 
                     width: ListView.view.width
                     dense: true
                     toggleAction: () => tile.junk.toggle(path)
-                    revealAction: revealable ? () => tile.junk.reveal(path) : null
+                    revealAction: tile.junk.canReveal(path) ? () => tile.junk.reveal(path) : null
                     onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
                 }
-            }
-
-            JunkItemModel {
-                id: itemModel
-                categoryId: tile.categoryId
             }
         }
     }

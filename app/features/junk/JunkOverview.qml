@@ -56,12 +56,12 @@ GlassCard {
             spacing: 9
 
             Repeater {
-                model: overview.junk.categories
+                model: JunkNotifier.categories
 
                 RowLayout {
-                    required property string name
-                    required property color tint
-                    required property string sizeText
+                    required property int index
+                    required property string categoryId
+                    required property double size
 
                     Layout.fillWidth: true
                     spacing: 9
@@ -70,12 +70,12 @@ GlassCard {
                         width: 9
                         height: 9
                         radius: 3
-                        color: tint
+                        color: Theme.categoryColor(index)
                     }
 
                     Text {
                         Layout.fillWidth: true
-                        text: name
+                        text: I18n.revision, overview.junk.categoryName(categoryId)
                         color: Theme.vel.textSecondary
                         font.pixelSize: 12.5
                         elide: Text.ElideRight
@@ -83,7 +83,7 @@ GlassCard {
                     }
 
                     Text {
-                        text: sizeText
+                        text: I18n.revision, Fmt.fmtBytes(size)
                         color: Theme.vel.textPrimary
                         font.pixelSize: 12.5
                         font.weight: 600

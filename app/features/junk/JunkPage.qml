@@ -46,6 +46,7 @@ Item {
 
     PageScaffold {
         id: scaffold
+        objectName: "scaffold"
         anchors.fill: parent
 
         header: JunkHeader {

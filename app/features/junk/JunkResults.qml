@@ -56,7 +56,7 @@ Item {
             spacing: 12
 
             Repeater {
-                model: results.junk.categories
+                model: JunkNotifier.categories
 
                 CategoryTile {
                     width: cards.width

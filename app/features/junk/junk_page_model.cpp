@@ -10,7 +10,7 @@
 namespace orvane::app {
 namespace {
 
-const JunkNotifier::State& junkState() {
+const ScanState<JunkReport>& junkState() {
     return JunkNotifier::instance().state();
 }
 
@@ -46,15 +46,20 @@ QVariantMap outcome(const DeleteResult& result) {
 } // namespace
 
 JunkPageModel::JunkPageModel(QObject* parent) : QObject(parent) {
-    connect(&JunkNotifier::instance(), &JunkNotifier::stateChanged, this, &JunkPageModel::sync);
-    connect(&I18n::instance(), &I18n::localeChanged, this, &JunkPageModel::sync);
-    sync();
-}
-
-void JunkPageModel::sync() {
-    const auto& result = junkState().result;
-    m_categories.sync(result ? result->categories : QList<JunkCategory>(), junkState().selected);
-    emit changed();
+    JunkNotifier& junk = JunkNotifier::instance();
+    for (auto figures :
+         {&JunkNotifier::statusChanged, &JunkNotifier::progressChanged, &JunkNotifier::errorChanged,
+          &JunkNotifier::lastFreedChanged, &JunkNotifier::lastFailedChanged})
+        connect(&junk, figures, this, &JunkPageModel::changed);
+    connect(&junk, &JunkNotifier::resultChanged, this, &JunkPageModel::changed);
+    connect(&junk, &JunkNotifier::selectedChanged, this, &JunkPageModel::changed);
+    connect(&junk, &JunkNotifier::selectedBytesChanged, this, &JunkPageModel::changed);
+    connect(&I18n::instance(), &I18n::localeChanged, this, &JunkPageModel::changed);
+    connect(&junk, &JunkNotifier::deleteFinished, this, [this](const DeleteResult& result) {
+        if (!m_cleaning) return;
+        m_cleaning = false;
+        emit cleaned(outcome(result));
+    });
 }
 
 JunkPageModel::Body JunkPageModel::body() const {
@@ -95,7 +100,7 @@ QVariant JunkPageModel::progress() const {
 
 QString JunkPageModel::error() const {
     const auto& state = junkState();
-    return state.status == ScanStatus::Error ? state.error.value_or(QString()) : QString();
+    return state.status == ScanStatus::Error ? state.error : QString();
 }
 
 qint64 JunkPageModel::lastFreed() const {
@@ -107,7 +112,7 @@ qint64 JunkPageModel::lastFailed() const {
 }
 
 QString JunkPageModel::bannerDetail() const {
-    return junkState().error.value_or(QString());
+    return junkState().error;
 }
 
 int JunkPageModel::selectedCount() const {
@@ -147,6 +152,37 @@ QVariantList JunkPageModel::categorySegments() const {
     return segments;
 }
 
+QString JunkPageModel::categoryName(const QString& categoryId) const {
+    return I18n::instance().trPlatform(QStringLiteral("junk.cat.") + categoryId);
+}
+
+// The Windows-specific hint first (in this platform's variant), then the
+// general one.
+QString JunkPageModel::categoryHint(const QString& categoryId) const {
+    const I18n& languages = I18n::instance();
+    const QString specific = QStringLiteral("junk.catHintWin.") + categoryId;
+    if (languages.texts().text(specific) || languages.texts().text(specific + platformKeySuffix()))
+        return languages.trPlatform(specific);
+    return languages.trPlatform(QStringLiteral("junk.catHint.") + categoryId);
+}
+
+QString JunkPageModel::categoryIcon(const QString& categoryId) const {
+    return junk::categoryIcon(categoryId);
+}
+
+QString JunkPageModel::itemsText(qint64 count) const {
+    return I18n::instance().tr(QStringLiteral("common.items"),
+                               {{QStringLiteral("count"), fmtCount(texts(), count)}});
+}
+
+int JunkPageModel::checkState(int selectedCount, int itemCount) const {
+    return junk::categoryCheckState(selectedCount, itemCount);
+}
+
+bool JunkPageModel::canReveal(const QString& path) const {
+    return junk::canReveal(path);
+}
+
 bool JunkPageModel::bannerShown(bool bannerVisible) const {
     return junk::bannerShown(lastFreed(), lastFailed(), bannerVisible);
 }
@@ -168,20 +204,12 @@ void JunkPageModel::toggle(const QString& path) {
 }
 
 void JunkPageModel::toggleCategory(const QString& categoryId) {
-    const auto& result = junkState().result;
-    if (!result) return;
-    for (const JunkCategory& category : result->categories)
-        if (category.id == categoryId) JunkNotifier::instance().toggleCategory(category);
+    JunkNotifier::instance().toggleCategory(categoryId);
 }
 
 void JunkPageModel::selectAll() {
-    const auto& result = junkState().result;
-    if (!result) return;
-    QStringList paths;
-    for (const JunkCategory& category : result->categories)
-        for (const FileItem& item : category.items)
-            paths.append(item.path);
-    JunkNotifier::instance().setSelected(paths);
+    JunkNotifier& junk = JunkNotifier::instance();
+    junk.setSelected(junk.allPaths());
 }
 
 void JunkPageModel::deselectAll() {
@@ -193,8 +221,8 @@ void JunkPageModel::reveal(const QString& path) {
 }
 
 void JunkPageModel::deleteSelected(bool toTrash) {
-    JunkNotifier::instance().deleteSelected(
-        toTrash, this, [this](const DeleteResult& result) { emit cleaned(outcome(result)); });
+    m_cleaning = true;
+    JunkNotifier::instance().deleteSelected(toTrash);
 }
 
 } // namespace orvane::app

@@ -3,14 +3,14 @@
 // What the junk screen shows, read from JunkNotifier and written out in the
 // current language, and the operations it offers: scan, stop, select, clean,
 // reveal. Which body the page shows is `body` (a JunkPageModel.Body value).
+// The category rows themselves are JunkNotifier's `categories`; the model
+// adds how a row reads (name, hint, icon, check box).
 //
 // A clean's outcome arrives once through `cleaned` (freed bytes, the toast
 // text or "" when nothing was freed, what went to the Recycle Bin). The model
 // belongs to the page, so a page that has been left is never called back.
 //
 // Contract: created by the page (QML_ELEMENT) and gone with it.
-
-#include "junk_category_model.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -42,7 +42,6 @@ class JunkPageModel : public QObject {
     Q_PROPERTY(QString cleanLabel READ cleanLabel NOTIFY changed)
     // One segment (value, color) per category, in report order.
     Q_PROPERTY(QVariantList categorySegments READ categorySegments NOTIFY changed)
-    Q_PROPERTY(JunkCategoryModel* categories READ categories CONSTANT)
 
   public:
     enum Body { Invitation, Scanning, AllClear, Results };
@@ -66,7 +65,15 @@ class JunkPageModel : public QObject {
     double selectedShare() const;
     QString cleanLabel() const;
     QVariantList categorySegments() const;
-    JunkCategoryModel* categories() { return &m_categories; }
+
+    // How a category row reads, in the current language.
+    Q_INVOKABLE QString categoryName(const QString& categoryId) const;
+    Q_INVOKABLE QString categoryHint(const QString& categoryId) const;
+    Q_INVOKABLE QString categoryIcon(const QString& categoryId) const;
+    Q_INVOKABLE QString itemsText(qint64 count) const;
+    // A Qt.CheckState value.
+    Q_INVOKABLE int checkState(int selectedCount, int itemCount) const;
+    Q_INVOKABLE bool canReveal(const QString& path) const;
 
     Q_INVOKABLE bool bannerShown(bool bannerVisible) const;
     Q_INVOKABLE bool overviewShown(double bodyWidth) const;
@@ -87,9 +94,8 @@ class JunkPageModel : public QObject {
     void cleaned(const QVariantMap& result);
 
   private:
-    void sync();
-
-    JunkCategoryModel m_categories;
+    // Set while this page's clean runs, so that only its outcome is announced.
+    bool m_cleaning = false;
 };
 
 } // namespace orvane::app

@@ -97,6 +97,7 @@ Item {
         }
 
         GradientButton {
+            objectName: "selectionAction"
             text: bar.actionLabel
             iconName: "cleaning_services"
             gradient: Theme.accentGradient

@@ -1,0 +1,181 @@
+// The first journey, end to end, on the real host: the dashboard's smart
+// clean scans a temporary home, the user deselects the thumbnails and cleans
+// through the confirmation, and the disk and the dashboard show exactly what
+// went. The pages are the app's own QML modules, driven by pointer clicks.
+
+#include "core/format/format.h"
+#include "core/host_connection.h"
+#include "core/i18n/i18n.h"
+#include "core/providers/junk_notifier.h"
+#include "core/providers/nav_notifier.h"
+#include "core/settings/settings_notifier.h"
+#include "core/theme/app_fonts.h"
+#include "junk_fixture.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneUiPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+
+namespace orvane::e2e {
+namespace {
+
+const char kWindow[] = R"(
+import QtQuick
+import Orvane.Dashboard
+import Orvane.Junk
+
+Window {
+    width: 1800
+    height: 900
+    visible: true
+
+    DashboardPage { objectName: "dashboard"; x: 0; width: 700; height: 900 }
+    JunkPage { objectName: "junk"; x: 700; width: 1100; height: 900 }
+}
+)";
+
+bool exists(const QString& path) {
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
+} // namespace
+
+class JunkJourneyTest : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit JunkJourneyTest(const JunkFixture& fixture) : m_fixture(fixture) {}
+
+  private slots:
+    void initTestCase();
+    void scanDeselectCleanAndCount();
+
+  private:
+    QQuickItem* find(const char* name) const;
+    QQuickItem* findIn(QQuickItem* scope, const char* name) const;
+    void click(QQuickItem* item);
+    QStringList fixtureSelection() const;
+    qint64 sizeOf(const QStringList& paths) const;
+
+    const JunkFixture& m_fixture;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+void JunkJourneyTest::initTestCase() {
+    QVERIFY(m_fixture.isValid());
+    app::loadAppFonts();
+    app::I18n::instance().setLocale(QStringLiteral("en"));
+    app::connectHostToEventLoop();
+    app::SettingsNotifier::instance().setConfirmDeletes(true);
+    app::SettingsNotifier::instance().setToTrash(false);
+    m_engine.loadData(kWindow);
+    QCOMPARE(m_engine.rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void JunkJourneyTest::scanDeselectCleanAndCount() {
+    auto& junk = app::JunkNotifier::instance();
+    auto& settings = app::SettingsNotifier::instance();
+
+    click(find("smartCleanButton"));
+    QCOMPARE(app::NavNotifier::instance().section(), app::AppSection::Junk);
+    QTRY_COMPARE_WITH_TIMEOUT(junk.status(), app::ScanStatus::Done, 20000);
+
+    // Only the fixture's junk is cleaned here, never anything of the machine.
+    const QStringList inHome = fixtureSelection();
+    for (const QString& path : m_fixture.selectedJunk() + m_fixture.thumbnails())
+        QVERIFY2(inHome.contains(path), qPrintable(path + " was not selected by the scan"));
+    junk.setSelected(inHome);
+    QTRY_VERIFY(findIn(find("category_thumbnails"), "categoryCheck"));
+    click(findIn(find("category_thumbnails"), "categoryCheck"));
+    const QStringList selected = junk.selectedPaths();
+    for (const QString& path : m_fixture.thumbnails())
+        QVERIFY(!selected.contains(path));
+    for (const QString& path : selected)
+        QVERIFY2(path.startsWith(m_fixture.root() + u'/'), qPrintable(path));
+    const qint64 selectedBytes = sizeOf(selected);
+    QCOMPARE(junk.selectedBytes(), selectedBytes);
+    const qint64 freedBefore = settings.totalFreed();
+
+    QSignalSpy finished(&junk, &app::JunkNotifier::deleteFinished);
+    click(find("selectionAction"));
+    QQuickItem* confirm = nullptr;
+    QTRY_VERIFY((confirm = findIn(m_window->contentItem(), "deleteButton")) && confirm->width() > 0);
+    click(confirm);
+    QVERIFY(finished.wait(20000));
+    const auto result = finished.first().first().value<app::DeleteResult>();
+
+    QVERIFY2(result.failed.isEmpty(), qPrintable(result.failed.join(u',')));
+    for (const QString& path : selected)
+        QVERIFY2(!exists(path), qPrintable(path + " is still there"));
+    for (const QString& path : m_fixture.keptFiles())
+        QVERIFY2(exists(path), qPrintable(path + " was removed"));
+    QCOMPARE(result.freed, selectedBytes);
+    QCOMPARE(settings.totalFreed() - freedBefore, selectedBytes);
+    QTRY_COMPARE(find("totalFreedText")->property("text").toString(),
+                 app::I18n::instance().tr(QStringLiteral("dashboard.totalFreed")) +
+                     QStringLiteral(": ") +
+                     app::fmtBytes(app::I18n::instance().texts(), settings.totalFreed()));
+}
+
+QQuickItem* JunkJourneyTest::find(const char* name) const {
+    return findIn(m_window->contentItem(), name);
+}
+
+QQuickItem* JunkJourneyTest::findIn(QQuickItem* scope, const char* name) const {
+    if (!scope) return nullptr;
+    if (scope->objectName() == QLatin1String(name)) return scope;
+    for (QQuickItem* child : scope->childItems())
+        if (QQuickItem* found = findIn(child, name)) return found;
+    return nullptr;
+}
+
+void JunkJourneyTest::click(QQuickItem* item) {
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+QStringList JunkJourneyTest::fixtureSelection() const {
+    QStringList paths;
+    for (const QString& path : app::JunkNotifier::instance().selectedPaths())
+        if (path.startsWith(m_fixture.root() + u'/')) paths.append(path);
+    return paths;
+}
+
+qint64 JunkJourneyTest::sizeOf(const QStringList& paths) const {
+    qint64 bytes = 0;
+    const auto& report = app::JunkNotifier::instance().state().result;
+    for (const app::JunkCategory& category : report->categories)
+        for (const app::FileItem& item : category.items)
+            if (paths.contains(item.path)) bytes += item.size;
+    return bytes;
+}
+
+} // namespace orvane::e2e
+
+int main(int argc, char* argv[]) {
+    // Before the application: nothing may read the real home first.
+    orvane::e2e::JunkFixture fixture;
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    orvane::e2e::JunkJourneyTest test(fixture);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "junk_journey_test.moc"

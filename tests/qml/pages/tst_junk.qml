@@ -1,0 +1,330 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import Orvane.Core
+import Orvane.Ui
+import Orvane.Junk
+import "PageFinders.js" as Find
+
+// The junk screen as the user meets it, against the scripted host: the
+// states of the scan, the category cards and their check boxes, the clean
+// flow with its banner, toast and Recycle Bin warning, and the keyboard.
+Item {
+    id: root
+    width: 1500
+    height: 1000
+
+    Component { id: pageComponent; JunkPage { width: 1200; height: 900 } }
+
+    function file(path, size) {
+        return { path: path, name: path.substring(path.lastIndexOf("/") + 1), size: size,
+                 isDir: false, modified: 1700000000, ext: "log" };
+    }
+
+    readonly property var report: ({
+        categories: [
+            { id: "temp", size: 3000, items: [file("/tmp/a.log", 1000), file("/tmp/b.log", 2000)] },
+            { id: "userCache", size: 5000, items: [file("/home/u/.cache/app", 5000)] },
+            { id: "trash", size: 4000, items: [{ path: "recycle:", name: "Trash", size: 4000, isDir: true }] },
+        ],
+        total: 12000, count: 4, cancelled: false
+    })
+
+    function deleted(freed, failed, inTrash) {
+        return { freed: freed, failed: failed || [], ok: true, error: "", inTrash: inTrash || [],
+                 inTrashBytes: inTrash ? freed : 0 };
+    }
+
+    function child(item, name) {
+        return Find.findType(item, i => i.objectName === name);
+    }
+
+    function tile(page, id) {
+        return child(page, "category_" + id);
+    }
+
+    function rows(page, id) {
+        return Find.findAll(child(tile(page, id), "items"), i => i.toggleAction !== undefined && i.item !== undefined);
+    }
+
+    function openPageWithResults(width) {
+        Host.answer("scanJunk", report);
+        const page = createTemporaryObject(pageComponent, root, width ? { width: width } : {});
+        JunkNotifier.scan();
+        tryCompare(JunkNotifier, "status", ScanStatus.Done);
+        tryVerify(() => tile(page, "trash") !== null && tile(page, "trash").opacity === 1);
+        return page;
+    }
+
+    function clean(page, reply) {
+        Host.answer("deleteItems", reply);
+        const before = Host.callCount("deleteItems");
+        mouseClick(child(page, "selectionAction"));
+        tryVerify(() => Host.callCount("deleteItems") === before + 1);
+        tryCompare(JunkNotifier, "status", ScanStatus.Done);
+    }
+
+    function closeToast() {
+        if (Ui.currentToast) Ui.currentToast.close();
+        tryCompare(Ui, "currentToast", null);
+    }
+
+    TestCase {
+        name: "JunkPage"
+        when: windowShown
+
+        function init() {
+            SettingsNotifier.setConfirmDeletes(false);
+            SettingsNotifier.setToTrash(false);
+        }
+
+        // Runs first, while the junk cycle is still idle.
+        function test_a_invitationBeforeTheFirstScan() {
+            const page = createTemporaryObject(pageComponent, root);
+            verify(child(page, "invitation").visible);
+            compare(child(page, "adminHint").text, Fmt.platformPermissionHint());
+            verify(!child(page, "scanError").visible);
+            compare(child(page, "scaffold").selectionBar, null);
+            compare(child(page, "resultBannerSlot").active, false);
+        }
+
+        function test_b_failedScanShowsItsErrorAboveTheHint() {
+            Host.fail("scanJunk", "disk on fire");
+            const page = createTemporaryObject(pageComponent, root);
+            mouseClick(child(page, "scanButton"));
+            tryCompare(JunkNotifier, "status", ScanStatus.Error);
+            const error = child(page, "scanError");
+            verify(error.visible);
+            verify(error.text.indexOf("disk on fire") >= 0);
+            verify(error.text.indexOf(I18n.tr("common.error")) === 0);
+            verify(child(page, "invitation").visible);
+        }
+
+        function test_c_scanningViewStopsTheScan() {
+            Host.answer("scanJunk", report, 400,
+                        [{ task: "junk", path: "/tmp/a.log", count: 1, bytes: 1000 }]);
+            const page = createTemporaryObject(pageComponent, root);
+            JunkNotifier.scan();
+            const view = child(page, "scanningView");
+            verify(view !== null && view.visible);
+            const cancels = Host.callCount("cancel");
+            mouseClick(Find.findType(view, i => i.iconName === "stop"));
+            compare(Host.callCount("cancel"), cancels + 1);
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+            tryVerify(() => child(page, "scanningView") === null);
+            verify(tile(page, "temp") !== null);
+        }
+
+        function test_defaultSelectionAndTheMixedCheckBox() {
+            const page = openPageWithResults();
+            compare(child(tile(page, "temp"), "categoryCheck").checkState, Qt.Checked);
+            compare(child(tile(page, "userCache"), "categoryCheck").checkState, Qt.Checked);
+            compare(child(tile(page, "trash"), "categoryCheck").checkState, Qt.Unchecked);
+            compare(child(page, "scaffold").selectionBar, child(page, "selectionBar"));
+
+            JunkNotifier.toggle("/tmp/a.log");
+            compare(child(tile(page, "temp"), "categoryCheck").checkState, Qt.PartiallyChecked);
+            mouseClick(child(tile(page, "temp"), "categoryCheck"));
+            compare(child(tile(page, "temp"), "categoryCheck").checkState, Qt.Checked);
+            mouseClick(child(tile(page, "temp"), "categoryCheck"));
+            compare(child(tile(page, "temp"), "categoryCheck").checkState, Qt.Unchecked);
+            mouseClick(child(tile(page, "trash"), "categoryCheck"));
+            verify(JunkNotifier.isSelected("recycle:"));
+        }
+
+        function test_onlyOneCardIsOpen() {
+            const page = openPageWithResults();
+            const temp = tile(page, "temp");
+            const cache = tile(page, "userCache");
+            mouseClick(child(temp, "head"));
+            verify(temp.expanded);
+            tryVerify(() => child(temp, "drawer").height > 40);
+            mouseClick(child(temp, "head"));
+            verify(!temp.expanded);
+            mouseClick(child(temp, "head"));
+            mouseClick(child(cache, "head"));
+            verify(cache.expanded);
+            verify(!temp.expanded);
+        }
+
+        function test_recycleBinItemHasNoRevealButton() {
+            const page = openPageWithResults();
+            mouseClick(child(tile(page, "trash"), "head"));
+            mouseClick(child(tile(page, "temp"), "head"));
+            mouseClick(child(tile(page, "trash"), "head"));
+            tryVerify(() => rows(page, "trash").length === 1);
+            const recycle = rows(page, "trash")[0];
+            verify(!child(recycle, "revealButton").visible);
+            verify(!recycle.selected);
+            mouseClick(recycle);
+            verify(JunkNotifier.isSelected("recycle:"));
+            verify(recycle.selected);
+
+            mouseClick(child(tile(page, "temp"), "head"));
+            tryVerify(() => rows(page, "temp").length === 2);
+            const reveals = Host.callCount("revealPath");
+            const row = rows(page, "temp")[0];
+            verify(child(row, "revealButton").visible);
+            mouseMove(row);
+            mouseClick(child(row, "revealButton"));
+            compare(Host.callCount("revealPath"), reveals + 1);
+            compare(Host.lastArguments("revealPath").path, row.item.path);
+        }
+
+        function test_overviewBesideTheListAbove980_data() {
+            return [
+                { tag: "980", width: 980, shown: false },
+                { tag: "981", width: 981, shown: true },
+            ];
+        }
+
+        function test_overviewBesideTheListAbove980(data) {
+            const page = openPageWithResults(data.width + 56);
+            const list = child(page, "categoryList");
+            compare(list.parent.width, data.width);
+            compare(child(page, "overview").visible, data.shown);
+            compare(list.x, data.shown ? 300 + 18 : 0);
+        }
+
+        function test_nothingSelectedDisablesTheClean() {
+            const page = openPageWithResults();
+            const action = child(page, "selectionAction");
+            verify(action.pressable);
+            mouseClick(Find.findText(child(page, "selectionBar"), I18n.tr("common.deselectAll")));
+            compare(JunkNotifier.selectedCount, 0);
+            verify(!action.pressable);
+            mouseClick(Find.findText(child(page, "selectionBar"), I18n.tr("common.selectAll")));
+            compare(JunkNotifier.selected, ["/tmp/a.log", "/tmp/b.log", "/home/u/.cache/app", "recycle:"]);
+        }
+
+        function test_cleanShowsBannerAndToastUntilClosed() {
+            const page = openPageWithResults();
+            closeToast();
+            clean(page, deleted(3000));
+            tryVerify(() => child(page, "resultBanner") !== null);
+            compare(child(page, "resultBanner").freed, 3000);
+            tryVerify(() => Ui.currentToast !== null);
+            compare(Ui.currentToast.message, I18n.tr("junk.done", { size: Fmt.fmtBytes(3000) }));
+
+            mouseClick(Find.findType(child(page, "resultBanner"), i => i.iconName === "close"));
+            tryCompare(child(page, "resultBannerSlot"), "active", false);
+
+            JunkNotifier.setSelected(["recycle:"]);
+            clean(page, deleted(4000));
+            tryVerify(() => child(page, "resultBanner") !== null);
+            compare(child(page, "resultBanner").freed, 4000);
+        }
+
+        function test_cleanThatFreesNothingShowsNoToast() {
+            const page = openPageWithResults();
+            closeToast();
+            clean(page, { freed: 0, failed: ["/tmp/a.log"], ok: true, error: "permission denied",
+                          inTrash: [], inTrashBytes: 0 });
+            const banner = child(page, "resultBanner");
+            verify(banner.danger);
+            compare(banner.detail, "permission denied");
+            wait(50);
+            compare(Ui.currentToast, null);
+            verify(JunkNotifier.isSelected("/tmp/a.log"));
+            compare(child(tile(page, "temp"), "categoryCheck").checkState, Qt.Checked);
+        }
+
+        function test_everythingInTheRecycleBinShowsTheWarning() {
+            SettingsNotifier.setToTrash(true);
+            const page = openPageWithResults();
+            JunkNotifier.setSelected(["/tmp/a.log", "/tmp/b.log"]);
+            clean(page, deleted(3000, [], ["/tmp/a.log", "/tmp/b.log"]));
+            compare(Host.lastArguments("deleteItems").toTrash, true);
+            let close;
+            tryVerify(() => (close = Find.findType(T.Overlay.overlay, i => i.objectName === "closeButton")) !== null
+                      && close.width > 0);
+            mouseClick(close);
+            tryVerify(() => Find.findType(T.Overlay.overlay, i => i.objectName === "closeButton") === null);
+            verify(tile(page, "temp") === null);
+        }
+
+        function test_confirmationGuardsTheClean() {
+            SettingsNotifier.setConfirmDeletes(true);
+            const page = openPageWithResults();
+            const before = Host.callCount("deleteItems");
+            mouseClick(child(page, "selectionAction"));
+            let cancel;
+            tryVerify(() => (cancel = Find.findType(T.Overlay.overlay, i => i.objectName === "cancelButton")) !== null
+                      && cancel.width > 0);
+            mouseClick(cancel);
+            tryVerify(() => Find.findType(T.Overlay.overlay, i => i.objectName === "cancelButton") === null);
+            compare(Host.callCount("deleteItems"), before);
+
+            Host.answer("deleteItems", deleted(8000));
+            mouseClick(child(page, "selectionAction"));
+            let confirm;
+            tryVerify(() => (confirm = Find.findType(T.Overlay.overlay, i => i.objectName === "deleteButton")) !== null
+                      && confirm.width > 0);
+            mouseClick(confirm);
+            tryVerify(() => Host.callCount("deleteItems") === before + 1);
+        }
+
+        function test_removingEverythingShowsAllClear() {
+            const page = openPageWithResults();
+            mouseClick(Find.findText(child(page, "selectionBar"), I18n.tr("common.selectAll")));
+            clean(page, deleted(12000));
+            tryVerify(() => child(page, "allClear") !== null);
+            compare(child(page, "scaffold").selectionBar, null);
+            compare(child(page, "rescanButton"), null);
+            verify(child(page, "resultBanner") !== null);
+        }
+
+        function test_cleanedCategoryLeavesAndOthersStay() {
+            const page = openPageWithResults();
+            JunkNotifier.setSelected(["/home/u/.cache/app", "/tmp/a.log"]);
+            clean(page, deleted(6000));
+            tryVerify(() => tile(page, "userCache") === null);
+            verify(tile(page, "temp") !== null);
+            compare(tile(page, "temp").itemCount, 1);
+            compare(JunkNotifier.total, 6000);
+        }
+
+        function test_keyboardDrivesTheCards() {
+            const page = openPageWithResults();
+            const focusable = Find.findAll(page, i => i.activeFocusOnTab && Find.isShown(i));
+            for (const item of focusable)
+                verify(item.Accessible.name !== "", item.objectName + " has no accessible name");
+
+            const temp = tile(page, "temp");
+            child(temp, "head").forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            verify(temp.expanded);
+            tryVerify(() => rows(page, "temp").length === 2);
+            keyClick(Qt.Key_Tab);
+            verify(child(temp, "categoryCheck").activeFocus);
+            keyClick(Qt.Key_Tab);
+            const row = rows(page, "temp")[0];
+            verify(row.activeFocus);
+            keyClick(Qt.Key_Space);
+            verify(!JunkNotifier.isSelected(row.item.path));
+            compare(child(temp, "categoryCheck").checkState, Qt.PartiallyChecked);
+
+            child(temp, "categoryCheck").forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            compare(child(temp, "categoryCheck").checkState, Qt.Checked);
+            child(temp, "head").forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            verify(!temp.expanded);
+        }
+
+        function test_rescanAnswersTheKeyboard() {
+            const page = openPageWithResults();
+            Host.answer("scanJunk", { categories: [], total: 0 });
+            const scans = Host.callCount("scanJunk");
+            child(page, "rescanButton").forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            compare(Host.callCount("scanJunk"), scans + 1);
+            tryVerify(() => child(page, "allClear") !== null);
+            compare(child(page, "scaffold").selectionBar, null);
+            const again = child(page, "allClearRescan");
+            again.forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            compare(Host.callCount("scanJunk"), scans + 2);
+        }
+    }
+}
