@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // A machine card's title: an 18 px icon in the accent gradient and the title

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // The first screen: a greeting, the smart clean card, the storage, memory and
@@ -16,7 +17,7 @@ Item {
     LayoutMirroring.enabled: Theme.isRtl
     LayoutMirroring.childrenInherit: true
 
-    DashboardModel { id: dashboard }
+    DashboardModel { id: dashboardModel }
 
     Flickable {
         id: scroll
@@ -43,7 +44,7 @@ Item {
                 Text {
                     objectName: "greeting"
                     Layout.fillWidth: true
-                    text: dashboard.greeting
+                    text: dashboardModel.greeting
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.headlineLarge
                     font.weight: 800
@@ -54,7 +55,7 @@ Item {
                 Text {
                     objectName: "subtitle"
                     Layout.fillWidth: true
-                    text: dashboard.subtitle
+                    text: dashboardModel.subtitle
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodyMedium
                     elide: Text.ElideRight
@@ -64,15 +65,17 @@ Item {
             SmartCleanHero {
                 objectName: "smartCleanCard"
                 Layout.fillWidth: true
-                dashboard: dashboard
+                dashboard: dashboardModel
             }
 
             GridLayout {
                 id: machine
                 objectName: "machineCards"
 
-                readonly property bool inRow: dashboard.machineCardsInRow(width)
-                readonly property real unit: (width - 2 * columnSpacing) / 13
+                // From the page's width, never the grid's own: the cards'
+                // widths make the grid's width.
+                readonly property bool inRow: dashboardModel.machineCardsInRow(page.contentWidth)
+                readonly property real unit: (page.contentWidth - 2 * columnSpacing) / 13
 
                 Layout.fillWidth: true
                 columns: inRow ? 3 : 1
@@ -81,23 +84,26 @@ Item {
 
                 StorageCard {
                     objectName: "storageCard"
-                    Layout.preferredWidth: machine.inRow ? 5 * machine.unit : machine.width
+                    Layout.preferredWidth: machine.inRow ? 5 * machine.unit : page.contentWidth
+                    Layout.fillWidth: !machine.inRow
                     Layout.fillHeight: machine.inRow
-                    dashboard: dashboard
+                    dashboard: dashboardModel
                 }
 
                 MemoryCard {
                     objectName: "memoryCard"
-                    Layout.preferredWidth: machine.inRow ? 4 * machine.unit : machine.width
+                    Layout.preferredWidth: machine.inRow ? 4 * machine.unit : page.contentWidth
+                    Layout.fillWidth: !machine.inRow
                     Layout.fillHeight: machine.inRow
-                    dashboard: dashboard
+                    dashboard: dashboardModel
                 }
 
                 SystemCard {
                     objectName: "systemCard"
-                    Layout.preferredWidth: machine.inRow ? 4 * machine.unit : machine.width
+                    Layout.preferredWidth: machine.inRow ? 4 * machine.unit : page.contentWidth
+                    Layout.fillWidth: !machine.inRow
                     Layout.fillHeight: machine.inRow
-                    dashboard: dashboard
+                    dashboard: dashboardModel
                 }
             }
 
@@ -113,7 +119,8 @@ Item {
             QuickActions {
                 objectName: "quickActions"
                 Layout.fillWidth: true
-                dashboard: dashboard
+                availableWidth: page.contentWidth
+                dashboard: dashboardModel
             }
         }
     }

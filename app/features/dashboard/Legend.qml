@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Dashboard
 
 // The memory bar's legend: one dot and label per entry of `entries`
 // (objects with `label` and `color`), wrapping when the card is narrow.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // Memory in use, the bar of its parts with a legend, and the pressure, green

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // Shortcuts to four tools in a wrapping grid: four in a row above 1100 px,
@@ -9,9 +10,11 @@ Flow {
     id: grid
 
     required property DashboardModel dashboard
+    // The width to fill; the cards' widths make the grid's own.
+    property real availableWidth: width
 
-    readonly property int columns: dashboard.quickActionColumns(width)
-    readonly property real cardWidth: dashboard.quickActionWidth(width, columns)
+    readonly property int columns: dashboard.quickActionColumns(availableWidth)
+    readonly property real cardWidth: dashboard.quickActionWidth(availableWidth, columns)
 
     spacing: 14
 

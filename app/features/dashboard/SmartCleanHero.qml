@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // The smart clean card: title and hint, the large button that leads to the

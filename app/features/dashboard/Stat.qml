@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Dashboard
 
 // One figure of a machine card: a dot in the row's colour, the label in faint
 // text and the value at the row's end, cut after two lines (or `maxLines`).

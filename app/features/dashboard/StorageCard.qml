@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // The system disk: a gauge of its used share (red above 90 %), its free, used
@@ -51,7 +52,7 @@ GlassCard {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: I18n.revision, I18n.tr("common.used")
                         color: Theme.vel.textFaint
-                        font.pixelSize: 11.5
+                        font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
                     }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Dashboard
 import Orvane.Ui
 
 // The computer itself: its name, system and architecture, processor, memory

@@ -19,7 +19,7 @@ const Translations& texts() {
     return I18n::instance().texts();
 }
 
-QString tr(const char* key, const QVariantMap& params = {}) {
+QString trKey(const char* key, const QVariantMap& params = {}) {
     return I18n::instance().tr(QString::fromLatin1(key), params);
 }
 
@@ -28,7 +28,7 @@ QVariantMap segment(qint64 value, const QColor& color) {
 }
 
 QVariantMap legendEntry(const char* key, const QColor& color) {
-    return {{QStringLiteral("label"), tr(key)}, {QStringLiteral("color"), color}};
+    return {{QStringLiteral("label"), trKey(key)}, {QStringLiteral("color"), color}};
 }
 
 const QColor kAccent(0xFF19D3A2);
@@ -68,13 +68,13 @@ DashboardModel::DashboardModel(QObject* parent) : QObject(parent) {
 QString DashboardModel::greeting() const {
     const auto& info = SystemInfoNotifier::instance().state().value;
     const QString name = info ? dashboard::greetingName(info->user) : QString();
-    return tr("dashboard.greeting", {{QStringLiteral("name"), name}});
+    return trKey("dashboard.greeting", {{QStringLiteral("name"), name}});
 }
 
 QString DashboardModel::subtitle() const {
     const auto& info = SystemInfoNotifier::instance().state().value;
     const QString os = info ? info->os + u' ' + info->osVersion : QString();
-    return tr("dashboard.subtitle", {{QStringLiteral("os"), os}});
+    return trKey("dashboard.subtitle", {{QStringLiteral("os"), os}});
 }
 
 QVariantMap DashboardModel::smart() const {
@@ -82,78 +82,82 @@ QVariantMap DashboardModel::smart() const {
     const Settings& settings = SettingsNotifier::instance().state();
     const bool found = junk.status == ScanStatus::Done && junk.result.has_value();
     const QString label =
-        found ? tr("junk.found", {{QStringLiteral("size"), fmtBytes(texts(), junk.result->total)}})
-              : tr("dashboard.smartScan");
+        found
+            ? trKey("junk.found", {{QStringLiteral("size"), fmtBytes(texts(), junk.result->total)}})
+            : trKey("dashboard.smartScan");
     const QString lastCleaned =
         settings.lastCleaned < 1
-            ? tr("dashboard.neverCleaned")
-            : tr("dashboard.lastCleaned",
-                 {{QStringLiteral("when"), fmtDate(texts(), settings.lastCleaned)}});
+            ? trKey("dashboard.neverCleaned")
+            : trKey("dashboard.lastCleaned",
+                    {{QStringLiteral("when"), fmtDate(texts(), settings.lastCleaned)}});
     return {{QStringLiteral("label"), label},
             {QStringLiteral("busy"), junk.status == ScanStatus::Scanning},
             {QStringLiteral("lastCleaned"), lastCleaned},
-            {QStringLiteral("totalFreed"), tr("dashboard.totalFreed") + QStringLiteral(": ") +
+            {QStringLiteral("totalFreed"), trKey("dashboard.totalFreed") + QStringLiteral(": ") +
                                                fmtBytes(texts(), settings.totalFreed)}};
 }
 
 QVariantMap DashboardModel::storage() const {
     const auto& info = SystemInfoNotifier::instance().state().value;
-    const std::optional<DiskInfo> disk = info ? info->systemDisk() : std::nullopt;
-    if (!disk) return {{QStringLiteral("ready"), false}};
-    const double share = dashboard::usedShare(disk->used, disk->total);
+    // While there is no system disk the card shows a spinner; the figures
+    // are those of an empty disk, so that no binding reads an absent value.
+    const std::optional<DiskInfo> systemDisk = info ? info->systemDisk() : std::nullopt;
+    const DiskInfo disk = systemDisk.value_or(DiskInfo());
+    const double share = dashboard::usedShare(disk.used, disk.total);
     QList<bool> isSystem;
-    for (const DiskInfo& each : info->disks)
-        isSystem.append(each.isSystem);
+    if (systemDisk)
+        for (const DiskInfo& each : info->disks)
+            isSystem.append(each.isSystem);
     QVariantList others;
     for (int index : dashboard::otherDiskRows(isSystem))
         others.append(otherDiskRow(info->disks.at(index)));
-    return {{QStringLiteral("ready"), true},
-            {QStringLiteral("name"), disk->name},
+    return {{QStringLiteral("ready"), systemDisk.has_value()},
+            {QStringLiteral("name"), disk.name},
             {QStringLiteral("share"), share},
             {QStringLiteral("nearlyFull"), dashboard::diskNearlyFull(share)},
             {QStringLiteral("shareText"), fmtPercent(texts(), share)},
-            {QStringLiteral("freeText"), fmtBytes(texts(), disk->free)},
-            {QStringLiteral("usedText"), fmtBytes(texts(), disk->used)},
-            {QStringLiteral("totalText"), fmtBytes(texts(), disk->total)},
+            {QStringLiteral("freeText"), fmtBytes(texts(), disk.free)},
+            {QStringLiteral("usedText"), fmtBytes(texts(), disk.used)},
+            {QStringLiteral("totalText"), fmtBytes(texts(), disk.total)},
             {QStringLiteral("others"), others}};
 }
 
 QVariantMap DashboardModel::memory() const {
-    const auto& info = MemoryNotifier::instance().state().value;
-    if (!info) return {{QStringLiteral("ready"), false}};
+    const auto& figures = MemoryNotifier::instance().state().value;
+    const MemoryInfo info = figures.value_or(MemoryInfo());
     const auto pieces = dashboard::memorySegments(
-        {info->total, info->used, info->cached, info->wired, info->compressed});
+        {info.total, info.used, info.cached, info.wired, info.compressed});
     QColor cached(Theme::instance()->vel().textFaint);
     cached.setAlphaF(cached.alphaF() * 0.5f);
     const QVariantList segments = {segment(pieces[0], kAccent), segment(pieces[1], kSky),
                                    segment(pieces[2], kViolet), segment(pieces[3], cached),
                                    segment(pieces[4], Qt::transparent)};
     QVariantList legend = {legendEntry("optimize.used", kAccent)};
-    if (info->wired > 0) legend.append(legendEntry("optimize.wired", kSky));
-    if (info->compressed > 0) legend.append(legendEntry("optimize.compressed", kViolet));
+    if (info.wired > 0) legend.append(legendEntry("optimize.wired", kSky));
+    if (info.compressed > 0) legend.append(legendEntry("optimize.compressed", kViolet));
     legend.append(legendEntry("optimize.cached", cached));
-    return {{QStringLiteral("ready"), true},
-            {QStringLiteral("usedText"), fmtBytes(texts(), info->used)},
-            {QStringLiteral("ofText"), tr("common.of") + u' ' + fmtBytes(texts(), info->total)},
+    return {{QStringLiteral("ready"), figures.has_value()},
+            {QStringLiteral("usedText"), fmtBytes(texts(), info.used)},
+            {QStringLiteral("ofText"), trKey("common.of") + u' ' + fmtBytes(texts(), info.total)},
             {QStringLiteral("segments"), segments},
             {QStringLiteral("legend"), legend},
             {QStringLiteral("pressureText"),
-             fmtPercent(texts(), static_cast<double>(info->pressure) / 100.0)},
-            {QStringLiteral("pressureHigh"), dashboard::pressureHigh(info->pressure)}};
+             fmtPercent(texts(), static_cast<double>(info.pressure) / 100.0)},
+            {QStringLiteral("pressureHigh"), dashboard::pressureHigh(info.pressure)}};
 }
 
 QVariantMap DashboardModel::system() const {
-    const auto& info = SystemInfoNotifier::instance().state().value;
-    if (!info) return {{QStringLiteral("ready"), false}};
-    const QString cpu = info->cpu + QStringLiteral(" · ") +
-                        localizeDigits(texts(), QString::number(info->cores)) + u'×';
-    return {{QStringLiteral("ready"), true},
-            {QStringLiteral("host"), info->host},
+    const auto& summary = SystemInfoNotifier::instance().state().value;
+    const SystemInfo info = summary.value_or(SystemInfo());
+    const QString cpu = info.cpu + QStringLiteral(" · ") +
+                        localizeDigits(texts(), QString::number(info.cores)) + u'×';
+    return {{QStringLiteral("ready"), summary.has_value()},
+            {QStringLiteral("host"), info.host},
             {QStringLiteral("line"),
-             info->os + u' ' + info->osVersion + QStringLiteral(" · ") + info->arch},
+             info.os + u' ' + info.osVersion + QStringLiteral(" · ") + info.arch},
             {QStringLiteral("cpu"), cpu},
-            {QStringLiteral("memTotal"), fmtBytes(texts(), info->memTotal)},
-            {QStringLiteral("uptime"), fmtUptime(texts(), info->uptime)}};
+            {QStringLiteral("memTotal"), fmtBytes(texts(), info.memTotal)},
+            {QStringLiteral("uptime"), fmtUptime(texts(), info.uptime)}};
 }
 
 QVariantList DashboardModel::quickActions() const {
@@ -179,7 +183,7 @@ QVariantList DashboardModel::quickActions() const {
                         {QStringLiteral("section"), action.section},
                         {QStringLiteral("icon"), QString::fromLatin1(action.icon)},
                         {QStringLiteral("color"), QColor::fromRgba(action.color)},
-                        {QStringLiteral("title"), tr(action.title)},
+                        {QStringLiteral("title"), trKey(action.title)},
                         {QStringLiteral("description"),
                          I18n::instance().trPlatform(QString::fromLatin1(action.description))}});
     return actions;

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Junk
 import Orvane.Ui
 
 // A category's three-state check box: ticked when all its items are

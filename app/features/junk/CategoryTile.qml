@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Junk
 import Orvane.Ui
 
 // One category of found junk: its check box, icon, name and hint, size and
@@ -36,7 +37,7 @@ GlassCard {
 
     SequentialAnimation {
         running: true
-        PauseAnimation { duration: 40 * tile.index }
+        PauseAnimation { duration: 40 * Math.max(0, tile.index) }
         ParallelAnimation {
             NumberAnimation { target: tile; property: "opacity"; to: 1; duration: 250; easing.type: Easing.OutCubic }
             NumberAnimation { target: slide; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
@@ -135,7 +136,7 @@ GlassCard {
                         Layout.alignment: Qt.AlignRight
                         text: tile.countText
                         color: Theme.vel.textFaint
-                        font.pixelSize: 11.5
+                        font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
                     }
                 }
 

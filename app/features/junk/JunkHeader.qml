@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Junk
 import Orvane.Ui
 
 // The page's title row (with the rescan button while there are results) and,
@@ -33,7 +34,8 @@ ColumnLayout {
     Loader {
         objectName: "resultBannerSlot"
         Layout.fillWidth: true
-        active: header.junk.bannerShown(header.bannerVisible)
+        active: header.junk.bannerShown(header.junk.lastFreed, header.junk.lastFailed,
+                                        header.bannerVisible)
         visible: active
 
         sourceComponent: ResultBanner {

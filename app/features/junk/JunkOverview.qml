@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Junk
 import Orvane.Ui
 
 // The panel beside the category list: how much of the found junk is
@@ -40,7 +41,7 @@ GlassCard {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: overview.junk.ofTotalText
                     color: Theme.vel.textFaint
-                    font.pixelSize: 11.5
+                    font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
                 }
             }
         }
@@ -77,7 +78,7 @@ GlassCard {
                         Layout.fillWidth: true
                         text: I18n.revision, overview.junk.categoryName(categoryId)
                         color: Theme.vel.textSecondary
-                        font.pixelSize: 12.5
+                        font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -85,7 +86,7 @@ GlassCard {
                     Text {
                         text: I18n.revision, Fmt.fmtBytes(size)
                         color: Theme.vel.textPrimary
-                        font.pixelSize: 12.5
+                        font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
                         font.weight: 600
                     }
                 }

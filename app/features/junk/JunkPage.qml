@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Junk
 import Orvane.Ui
 
 // The junk cleaner: the invitation to scan, the running scan, the found junk
@@ -16,7 +17,7 @@ Item {
     LayoutMirroring.enabled: Theme.isRtl
     LayoutMirroring.childrenInherit: true
 
-    JunkPageModel { id: junk }
+    JunkPageModel { id: junkModel }
 
     // The selection bar's action: confirm when the settings ask for it, then
     // clean; the outcome arrives through `cleaned` while the page is shown.
@@ -24,19 +25,19 @@ Item {
         const toTrash = SettingsNotifier.toTrash;
         const go = () => {
             page.bannerVisible = true;
-            junk.deleteSelected(toTrash);
+            junkModel.deleteSelected(toTrash);
         };
         if (!SettingsNotifier.confirmDeletes) {
             go();
             return;
         }
-        Ui.confirmDelete(page, junk.selectedBytes, junk.selectedCount, toTrash).then(confirmed => {
+        Ui.confirmDelete(page, junkModel.selectedBytes, junkModel.selectedCount, toTrash).then(confirmed => {
             if (confirmed) go();
         });
     }
 
     Connections {
-        target: junk
+        target: junkModel
 
         function onCleaned(result) {
             if (result.toast !== "") Ui.showToast(page, result.toast);
@@ -50,28 +51,28 @@ Item {
         anchors.fill: parent
 
         header: JunkHeader {
-            junk: junk
+            junk: junkModel
             bannerVisible: page.bannerVisible
             onBannerClosed: page.bannerVisible = false
         }
 
         body: Loader {
             objectName: "junkBody"
-            sourceComponent: [invitation, scanning, allClear, results][junk.body]
+            sourceComponent: [invitation, scanning, allClear, results][junkModel.body]
         }
 
-        selectionBar: junk.hasResults ? page.selectionBar : null
+        selectionBar: junkModel.hasResults ? page.selectionBar : null
     }
 
     readonly property Item selectionBar: SelectionBar {
         objectName: "selectionBar"
-        count: junk.selectedCount
-        bytes: junk.selectedBytes
-        actionLabel: junk.cleanLabel
+        count: junkModel.selectedCount
+        bytes: junkModel.selectedBytes
+        actionLabel: junkModel.cleanLabel
         action: () => page.clean()
-        selectAllAction: () => junk.selectAll()
-        deselectAllAction: () => junk.deselectAll()
-        busy: junk.cleaning
+        selectAllAction: () => junkModel.selectAll()
+        deselectAllAction: () => junkModel.deselectAll()
+        busy: junkModel.cleaning
     }
 
     Component {
@@ -91,7 +92,7 @@ Item {
                     iconName: "radar"
                     text: I18n.revision, I18n.tr("common.scan")
                     gradient: Theme.accentGradient
-                    pressAction: () => junk.scan()
+                    pressAction: () => junkModel.scan()
                 }
                 footer: ColumnLayout {
                     width: 480
@@ -100,7 +101,7 @@ Item {
                     ScanErrorText {
                         objectName: "scanError"
                         Layout.fillWidth: true
-                        error: junk.error
+                        error: junkModel.error
                     }
 
                     Text {
@@ -125,8 +126,8 @@ Item {
                 objectName: "scanningView"
                 anchors.centerIn: parent
                 title: I18n.revision, I18n.tr("junk.scanningHint")
-                progress: junk.progress
-                stopAction: () => junk.cancel()
+                progress: junkModel.progress
+                stopAction: () => junkModel.cancel()
             }
         }
     }
@@ -146,7 +147,7 @@ Item {
                     objectName: "allClearRescan"
                     iconName: "refresh"
                     text: I18n.revision, I18n.tr("common.rescan")
-                    tapAction: () => junk.scan()
+                    tapAction: () => junkModel.scan()
                 }
             }
         }
@@ -156,7 +157,7 @@ Item {
         id: results
 
         JunkResults {
-            junk: junk
+            junk: junkModel
             expandedId: page.expandedId
             bottomInset: scaffold.bottomInset
             onExpand: categoryId => page.expandedId = (page.expandedId === categoryId ? "" : categoryId)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Junk
 import Orvane.Ui
 
 // The found junk: the category cards, one under the other, and above 980 px

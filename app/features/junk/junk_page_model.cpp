@@ -183,8 +183,8 @@ bool JunkPageModel::canReveal(const QString& path) const {
     return junk::canReveal(path);
 }
 
-bool JunkPageModel::bannerShown(bool bannerVisible) const {
-    return junk::bannerShown(lastFreed(), lastFailed(), bannerVisible);
+bool JunkPageModel::bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const {
+    return junk::bannerShown(lastFreed, lastFailed, bannerVisible);
 }
 
 bool JunkPageModel::overviewShown(double bodyWidth) const {

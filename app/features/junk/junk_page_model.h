@@ -75,7 +75,7 @@ class JunkPageModel : public QObject {
     Q_INVOKABLE int checkState(int selectedCount, int itemCount) const;
     Q_INVOKABLE bool canReveal(const QString& path) const;
 
-    Q_INVOKABLE bool bannerShown(bool bannerVisible) const;
+    Q_INVOKABLE bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const;
     Q_INVOKABLE bool overviewShown(double bodyWidth) const;
 
     Q_INVOKABLE void scan();

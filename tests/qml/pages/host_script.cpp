@@ -2,17 +2,29 @@
 
 #include "core/native/value_convert.h"
 
+#include <QJSValue>
+
 namespace orvane::app {
+namespace {
+
+// QML hands JavaScript objects and arrays over wrapped in a QJSValue.
+QVariant plain(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+} // namespace
 
 HostScript::HostScript(ScriptedHost& host, QObject* parent) : QObject(parent), m_host(host) {}
 
 void HostScript::answer(const QString& method, const QVariant& reply, int delayMs,
                         const QVariantList& events) {
     ScriptedAnswer answer;
-    answer.reply = toHostValue(reply);
+    answer.reply = toHostValue(plain(reply));
     answer.delayMs = delayMs;
     for (const QVariant& event : events)
-        answer.events.push_back(toHostValue(event));
+        answer.events.push_back(toHostValue(plain(event)));
     m_host.answer(toUtf8(method), std::move(answer));
 }
 

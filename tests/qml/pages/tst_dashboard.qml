@@ -14,42 +14,42 @@ Item {
 
     Component { id: pageComponent; DashboardPage { width: 1200; height: 1000 } }
 
-    function disk(name, total, free, isSystem) {
-        return { name: name, path: "/" + name, total: total, free: free, used: total - free,
-                 isSystem: isSystem, isRemovable: false };
-    }
-
-    function summary(user, disks) {
-        return { os: "Debian GNU/Linux 12", osVersion: "6.1.0-18", host: "atlas", user: user,
-                 cpu: "AMD Ryzen 7 5800U", arch: "x86_64", cores: 16, memTotal: 16000000000,
-                 uptime: 90000, disks: disks };
-    }
-
-    function memory(pressure, wired, compressed) {
-        return { total: 16000000000, used: 9000000000, free: 7000000000, cached: 3000000000,
-                 wired: wired, compressed: compressed, pressure: pressure, topProcesses: [] };
-    }
-
-    function showSummary(user, disks) {
-        Host.answer("systemInfo", summary(user, disks));
-        SystemInfoNotifier.reload();
-        tryVerify(() => SystemInfoNotifier.hasValue && SystemInfoNotifier.value.user === user);
-    }
-
-    function showMemory(figures) {
-        Host.answer("memoryInfo", figures);
-        MemoryNotifier.refresh();
-        tryVerify(() => MemoryNotifier.hasValue && MemoryNotifier.value.pressure === figures.pressure
-                  && MemoryNotifier.value.wired === figures.wired);
-    }
-
-    function child(page, name) {
-        return Find.findType(page, i => i.objectName === name);
-    }
-
     TestCase {
         name: "Dashboard"
         when: windowShown
+
+        function disk(name, total, free, isSystem) {
+            return { name: name, path: "/" + name, total: total, free: free, used: total - free,
+                     isSystem: isSystem, isRemovable: false };
+        }
+
+        function summary(user, disks) {
+            return { os: "Debian GNU/Linux 12", osVersion: "6.1.0-18", host: "atlas", user: user,
+                     cpu: "AMD Ryzen 7 5800U", arch: "x86_64", cores: 16, memTotal: 16000000000,
+                     uptime: 90000, disks: disks };
+        }
+
+        function memory(pressure, wired, compressed) {
+            return { total: 16000000000, used: 9000000000, free: 7000000000, cached: 3000000000,
+                     wired: wired, compressed: compressed, pressure: pressure, topProcesses: [] };
+        }
+
+        function showSummary(user, disks) {
+            Host.answer("systemInfo", summary(user, disks));
+            SystemInfoNotifier.reload();
+            tryVerify(() => SystemInfoNotifier.hasValue && SystemInfoNotifier.value.user === user);
+        }
+
+        function showMemory(figures) {
+            Host.answer("memoryInfo", figures);
+            MemoryNotifier.refresh();
+            tryVerify(() => MemoryNotifier.hasValue && MemoryNotifier.value.pressure === figures.pressure
+                      && MemoryNotifier.value.wired === figures.wired);
+        }
+
+        function child(page, name) {
+            return Find.findType(page, i => i.objectName === name);
+        }
 
         // Runs first: the summary's first answer is held back, so the page
         // opens with nothing loaded.
@@ -142,7 +142,7 @@ Item {
 
         function test_machineCardsStandInARowFrom900(data) {
             const page = createTemporaryObject(pageComponent, root, { width: data.width + 56 });
-            compare(page.contentWidth, data.width);
+            tryCompare(page, "contentWidth", data.width);
             const storage = child(page, "storageCard");
             const memoryCard = child(page, "memoryCard");
             const system = child(page, "systemCard");
@@ -190,7 +190,7 @@ Item {
             }
         }
 
-        function test_smartCleanScansOnceThenOnlyLeadsToTheResult() {
+        function test_b_smartCleanScansOnceThenOnlyLeadsToTheResult() {
             Host.answer("scanJunk", { categories: [{ id: "temp", size: 7000000,
                                                     items: [{ path: "/tmp/x", name: "x", size: 7000000 }] }],
                                       total: 7000000 });

@@ -16,62 +16,71 @@ Item {
 
     Component { id: pageComponent; JunkPage { width: 1200; height: 900 } }
 
-    function file(path, size) {
-        return { path: path, name: path.substring(path.lastIndexOf("/") + 1), size: size,
-                 isDir: false, modified: 1700000000, ext: "log" };
-    }
-
-    readonly property var report: ({
-        categories: [
-            { id: "temp", size: 3000, items: [file("/tmp/a.log", 1000), file("/tmp/b.log", 2000)] },
-            { id: "userCache", size: 5000, items: [file("/home/u/.cache/app", 5000)] },
-            { id: "trash", size: 4000, items: [{ path: "recycle:", name: "Trash", size: 4000, isDir: true }] },
-        ],
-        total: 12000, count: 4, cancelled: false
-    })
-
-    function deleted(freed, failed, inTrash) {
-        return { freed: freed, failed: failed || [], ok: true, error: "", inTrash: inTrash || [],
-                 inTrashBytes: inTrash ? freed : 0 };
-    }
-
-    function child(item, name) {
-        return Find.findType(item, i => i.objectName === name);
-    }
-
-    function tile(page, id) {
-        return child(page, "category_" + id);
-    }
-
-    function rows(page, id) {
-        return Find.findAll(child(tile(page, id), "items"), i => i.toggleAction !== undefined && i.item !== undefined);
-    }
-
-    function openPageWithResults(width) {
-        Host.answer("scanJunk", report);
-        const page = createTemporaryObject(pageComponent, root, width ? { width: width } : {});
-        JunkNotifier.scan();
-        tryCompare(JunkNotifier, "status", ScanStatus.Done);
-        tryVerify(() => tile(page, "trash") !== null && tile(page, "trash").opacity === 1);
-        return page;
-    }
-
-    function clean(page, reply) {
-        Host.answer("deleteItems", reply);
-        const before = Host.callCount("deleteItems");
-        mouseClick(child(page, "selectionAction"));
-        tryVerify(() => Host.callCount("deleteItems") === before + 1);
-        tryCompare(JunkNotifier, "status", ScanStatus.Done);
-    }
-
-    function closeToast() {
-        if (Ui.currentToast) Ui.currentToast.close();
-        tryCompare(Ui, "currentToast", null);
-    }
-
     TestCase {
         name: "JunkPage"
         when: windowShown
+
+        function file(path, size) {
+            return { path: path, name: path.substring(path.lastIndexOf("/") + 1), size: size,
+                     isDir: false, modified: 1700000000, ext: "log" };
+        }
+
+        readonly property var report: ({
+            categories: [
+                { id: "temp", size: 3000, items: [file("/tmp/a.log", 1000), file("/tmp/b.log", 2000)] },
+                { id: "userCache", size: 5000, items: [file("/home/u/.cache/app", 5000)] },
+                { id: "trash", size: 4000, items: [{ path: "recycle:", name: "Trash", size: 4000, isDir: true }] },
+            ],
+            total: 12000, count: 4, cancelled: false
+        })
+
+        function deleted(freed, failed, inTrash) {
+            return { freed: freed, failed: failed || [], ok: true, error: "", inTrash: inTrash || [],
+                     inTrashBytes: inTrash ? freed : 0 };
+        }
+
+        function child(item, name) {
+            return Find.findType(item, i => i.objectName === name);
+        }
+
+        function tile(page, id) {
+            return child(page, "category_" + id);
+        }
+
+        function rows(page, id) {
+            return Find.findAll(child(tile(page, id), "items"), i => i.toggleAction !== undefined && i.item !== undefined);
+        }
+
+        // Opens a card and waits for its drawer to finish opening.
+        function openCard(page, id) {
+            mouseClick(child(tile(page, id), "head"));
+            const drawer = child(tile(page, id), "drawer");
+            const list = child(drawer, "items");
+            tryVerify(() => list.count > 0 && drawer.height === Math.min(420, list.contentHeight + 12) + 1);
+            return rows(page, id);
+        }
+
+        function openPageWithResults(width) {
+            Host.answer("scanJunk", report);
+            const page = createTemporaryObject(pageComponent, root, width ? { width: width } : {});
+            JunkNotifier.scan();
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+            tryVerify(() => tile(page, "trash") !== null && tile(page, "trash").opacity === 1);
+            return page;
+        }
+
+        function clean(page, reply) {
+            Host.answer("deleteItems", reply);
+            const before = Host.callCount("deleteItems");
+            mouseClick(child(page, "selectionAction"));
+            tryVerify(() => Host.callCount("deleteItems") === before + 1);
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+        }
+
+        function closeToast() {
+            if (Ui.currentToast) Ui.currentToast.close();
+            tryCompare(Ui, "currentToast", null);
+        }
 
         function init() {
             SettingsNotifier.setConfirmDeletes(false);
@@ -149,21 +158,19 @@ Item {
 
         function test_recycleBinItemHasNoRevealButton() {
             const page = openPageWithResults();
-            mouseClick(child(tile(page, "trash"), "head"));
-            mouseClick(child(tile(page, "temp"), "head"));
-            mouseClick(child(tile(page, "trash"), "head"));
-            tryVerify(() => rows(page, "trash").length === 1);
-            const recycle = rows(page, "trash")[0];
+            const trashRows = openCard(page, "trash");
+            compare(trashRows.length, 1);
+            const recycle = trashRows[0];
             verify(!child(recycle, "revealButton").visible);
             verify(!recycle.selected);
             mouseClick(recycle);
             verify(JunkNotifier.isSelected("recycle:"));
             verify(recycle.selected);
 
-            mouseClick(child(tile(page, "temp"), "head"));
-            tryVerify(() => rows(page, "temp").length === 2);
+            const tempRows = openCard(page, "temp");
+            compare(tempRows.length, 2);
             const reveals = Host.callCount("revealPath");
-            const row = rows(page, "temp")[0];
+            const row = tempRows[0];
             verify(child(row, "revealButton").visible);
             mouseMove(row);
             mouseClick(child(row, "revealButton"));
