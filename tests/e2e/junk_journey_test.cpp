@@ -80,6 +80,8 @@ void JunkJourneyTest::initTestCase() {
     app::connectHostToEventLoop();
     app::SettingsNotifier::instance().setConfirmDeletes(true);
     app::SettingsNotifier::instance().setToTrash(false);
+    // The modules' qmldir files are compiled in under qrc:/<module path>.
+    m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_engine.loadData(kWindow);
     QCOMPARE(m_engine.rootObjects().size(), 1);
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
