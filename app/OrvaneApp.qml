@@ -19,7 +19,7 @@ Window {
     contentItem.LayoutMirroring.enabled: I18n.isRtl
     contentItem.LayoutMirroring.childrenInherit: true
 
-    PlaceholderView {
+    AppShell {
         anchors.fill: parent
     }
 

@@ -1,0 +1,19 @@
+import QtQuick
+import Orvane.Core
+
+// A heading between groups of destinations: small, bold, letter-spaced upper
+// case in the faint text colour.
+Text {
+    required property string labelKey
+
+    topPadding: 16
+    bottomPadding: 6
+    leftPadding: 12
+    rightPadding: 12
+    text: I18n.revision, I18n.tr(labelKey).toUpperCase()
+    color: Theme.vel.textFaint
+    font.pixelSize: 11
+    font.weight: Font.Bold
+    font.letterSpacing: 1.2
+    elide: Text.ElideRight
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import Orvane.Core
+import Orvane.Ui
+
+// One destination of the sidebar: icon and label in a 40-pixel row. The
+// current destination is tinted with the accent, paints its icon with the
+// accent gradient and shows a pulsing dot at the row's end.
+Item {
+    id: item
+
+    required property int section
+    required property string labelKey
+    required property string iconName
+
+    readonly property bool current: NavNotifier.section === section
+    readonly property bool hovered: mouse.containsMouse
+
+    implicitHeight: 40
+    implicitWidth: 200
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: item.current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+             : item.hovered ? Qt.rgba(Theme.vel.textPrimary.r, Theme.vel.textPrimary.g, Theme.vel.textPrimary.b, 0.04)
+             : "transparent"
+        border.width: 1
+        border.color: item.current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.28)
+                                   : "transparent"
+
+        Behavior on color { ColorAnimation { duration: 160 } }
+        Behavior on border.color { ColorAnimation { duration: 160 } }
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.right: dot.left
+        anchors.leftMargin: 12
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: item.iconName
+            size: 20
+            color: Theme.vel.textSecondary
+            gradient: item.current ? Theme.accentGradient : []
+        }
+
+        Text {
+            objectName: "label"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 32
+            text: I18n.revision, I18n.tr(item.labelKey)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: item.current ? Theme.vel.textPrimary : Theme.vel.textSecondary
+            font.pixelSize: 14
+            font.weight: item.current ? Font.Bold : Font.Medium
+        }
+    }
+
+    GradientRect {
+        id: dot
+        objectName: "currentDot"
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 7
+        height: 7
+        radius: 3.5
+        colors: Theme.accentGradient
+        visible: item.current
+
+        SequentialAnimation on scale {
+            running: dot.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.6; to: 1.25; duration: 1200; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.25; to: 0.6; duration: 1200; easing.type: Easing.InOutSine }
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: NavNotifier.section = item.section
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Orvane.Core
+
+// The column of destinations on the leading side of the window: the header,
+// the tools in their groups, the system disk block, and settings and about
+// at the bottom. `systemDisk` is the summary's system disk, or null while
+// there is none (the block is then left out).
+Item {
+    id: sidebar
+
+    property var systemDisk: null
+
+    implicitWidth: 236
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.vel.sidebar
+        opacity: Theme.style.sidebarOpacity
+    }
+
+    Rectangle {
+        objectName: "trailingBorder"
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Theme.vel.border
+    }
+
+    Column {
+        id: top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 14
+
+        SidebarHeader {
+            width: parent.width
+        }
+    }
+
+    Flickable {
+        id: destinations
+        objectName: "destinations"
+        anchors.top: top.bottom
+        anchors.bottom: bottom.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        contentHeight: tools.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: tools
+            width: parent.width
+            spacing: 3
+
+            NavItem { width: parent.width; section: AppSection.Dashboard; labelKey: "nav.dashboard"; iconName: "dashboard" }
+            GroupLabel { width: parent.width; labelKey: "nav.smart" }
+            NavItem { width: parent.width; section: AppSection.Junk; labelKey: "nav.junk"; iconName: "auto_delete" }
+            NavItem { width: parent.width; section: AppSection.Large; labelKey: "nav.large"; iconName: "sd_storage" }
+            NavItem { width: parent.width; section: AppSection.Duplicates; labelKey: "nav.duplicates"; iconName: "copy_all" }
+            NavItem { width: parent.width; section: AppSection.Apps; labelKey: "nav.apps"; iconName: "apps" }
+            GroupLabel { width: parent.width; labelKey: "dashboard.system" }
+            NavItem { width: parent.width; section: AppSection.Optimize; labelKey: "nav.optimize"; iconName: "bolt" }
+            NavItem { width: parent.width; section: AppSection.Disk; labelKey: "nav.disk"; iconName: "pie_chart" }
+        }
+    }
+
+    Column {
+        id: bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 14
+        spacing: 3
+
+        Loader {
+            objectName: "diskBlockSlot"
+            width: parent.width
+            active: sidebar.systemDisk !== null && sidebar.systemDisk !== undefined
+            visible: active
+            sourceComponent: SystemDiskBlock {
+                disk: sidebar.systemDisk
+            }
+        }
+
+        Item { width: 1; height: 9 }
+
+        Rectangle {
+            objectName: "divider"
+            width: parent.width
+            height: 1
+            color: Theme.vel.border
+        }
+
+        Item { width: 1; height: 9 }
+
+        NavItem { width: parent.width; section: AppSection.Settings; labelKey: "nav.settings"; iconName: "tune" }
+        NavItem { width: parent.width; section: AppSection.About; labelKey: "nav.about"; iconName: "info_outline" }
+    }
+}

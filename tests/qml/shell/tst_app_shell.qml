@@ -1,0 +1,95 @@
+import QtQuick
+import QtTest
+import Orvane
+import Orvane.Core
+
+// The shell's layout in both directions, and the page area's switching.
+Item {
+    id: stage
+    width: 1280
+    height: 800
+
+    TestCase {
+        name: "AppShell"
+        when: windowShown
+
+        Component {
+            id: shellComponent
+            AppShell { width: 1280; height: 800 }
+        }
+
+        function init() {
+            NavNotifier.section = AppSection.Dashboard;
+        }
+
+        function cleanup() {
+            I18n.locale = "en";
+            tryVerify(() => !Theme.isRtl);
+        }
+
+        function useLanguage(language) {
+            I18n.locale = language;
+            tryVerify(() => Theme.isRtl === (language === "fa"));
+        }
+
+        function leftOf(item, shell) {
+            return item.mapToItem(shell, 0, 0).x;
+        }
+
+        function captionButtons(shell) {
+            return ["captionMinimize", "captionMaximize", "captionClose"].map(name => findChild(shell, name));
+        }
+
+        function test_layout_data() {
+            return [
+                { tag: "English", language: "en", sidebarOnRight: false },
+                { tag: "Persian", language: "fa", sidebarOnRight: true }
+            ];
+        }
+
+        function test_layout(data) {
+            useLanguage(data.language);
+            const shell = createTemporaryObject(shellComponent, stage);
+            const sidebar = findChild(shell, "sidebar");
+            const pageArea = findChild(shell, "pageArea");
+            compare(sidebar.width, 236);
+            compare(leftOf(sidebar, shell), data.sidebarOnRight ? 1280 - 236 : 0);
+            compare(leftOf(pageArea, shell), data.sidebarOnRight ? 0 : 236);
+
+            // Minimise, maximise, close from left to right, in the top right corner.
+            const buttons = captionButtons(shell);
+            verify(leftOf(buttons[0], shell) < leftOf(buttons[1], shell));
+            verify(leftOf(buttons[1], shell) < leftOf(buttons[2], shell));
+            compare(leftOf(buttons[2], shell) + buttons[2].width, 1280);
+            compare(buttons[2].mapToItem(shell, 0, 0).y, 0);
+            compare(buttons[0].width, 46);
+            compare(buttons[0].height, 34);
+        }
+
+        function test_headerClearsTheCaptionButtonsInPersian() {
+            const shell = createTemporaryObject(shellComponent, stage);
+            const tagline = findChild(findChild(shell, "sidebar"), "tagline");
+            const englishTop = tagline.mapToItem(shell, 0, 0).y;
+            useLanguage("fa");
+            tryVerify(() => tagline.mapToItem(shell, 0, 0).y === englishTop + 34);
+        }
+
+        function test_pageFollowsTheDestination() {
+            const shell = createTemporaryObject(shellComponent, stage);
+            const pageArea = findChild(shell, "pageArea");
+            const first = pageArea.currentPage;
+            verify(first !== null);
+            compare(first.titleKey, "nav.dashboard");
+
+            NavNotifier.section = AppSection.Junk;
+            const second = pageArea.currentPage;
+            verify(second !== first);
+            compare(second.titleKey, "nav.junk");
+            // The new page rises into place and fades in over 260 ms.
+            tryVerify(() => second.opacity === 1 && second.y === 0, 1000);
+
+            NavNotifier.section = AppSection.Junk;
+            compare(pageArea.currentPage, second);
+        }
+    }
+}
