@@ -21,6 +21,8 @@
 
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 namespace {
@@ -66,8 +68,7 @@ int main(int argc, char* argv[]) {
     orvane::host::services::setFolderPicker(orvane::app::pickFolderWithDialog);
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Orvane/OrvaneApp.qml")));
-    QQuickWindow* window = orvane::app::mainWindow(engine);
+    QQuickWindow* window = orvane::app::loadMainWindow(engine);
     if (!window) return 1;
 
     const Options options = parseOptions(app);

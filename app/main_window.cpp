@@ -6,7 +6,10 @@
 
 namespace orvane::app {
 
-QQuickWindow* mainWindow(const QQmlApplicationEngine& engine) {
+QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine) {
+    // The modules' qmldir files are compiled in under qrc:/<module path>.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Orvane/OrvaneApp.qml")));
     const QList<QObject*> roots = engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
 }

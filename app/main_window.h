@@ -6,15 +6,16 @@
 // white; showMainWindow() centres it on its screen, shows it and gives it the
 // focus.
 //
-// Contract: call on the GUI thread once the engine has loaded OrvaneApp.qml.
+// Contract: GUI thread only.
 
 class QQmlApplicationEngine;
 class QQuickWindow;
 
 namespace orvane::app {
 
-// The engine's root window, or null when loading failed.
-QQuickWindow* mainWindow(const QQmlApplicationEngine& engine);
+// Loads the app's root QML window into the engine: the window, or null when
+// loading failed.
+QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine);
 
 void showMainWindow(QQuickWindow& window);
 

@@ -16,7 +16,10 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 
 using namespace orvane::app;
 
@@ -47,8 +50,7 @@ void WindowTest::initTestCase() {
 
 void WindowTest::init() {
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/OrvaneApp.qml")));
-    m_window = mainWindow(*m_engine);
+    m_window = loadMainWindow(*m_engine);
     QVERIFY(m_window);
 }
 

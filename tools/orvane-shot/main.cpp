@@ -1,8 +1,8 @@
 // orvane-shot: renders one page of the app offscreen to a PNG, in a state
 // given by a script of canned host answers, in a chosen theme, language and
-// window size. It loads the app's own root window and modules, with the
-// chosen page selected in the shell. Preferences go to a temporary store, so
-// the user's own are never read or changed.
+// window size, after the steps the state asks for. It loads the app's own root window and modules,
+// with the chosen page selected in the shell. Preferences go to a temporary store, so the user's
+// own are never read or changed.
 //
 // Exit codes: 0 picture written; 1 the window or the picture failed; 2 bad
 // options or state file; 3 picture written but the QML reported warnings.
@@ -11,14 +11,15 @@
 #include "core/providers/nav_notifier.h"
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/theme.h"
 #include "host/dispatcher.h"
 #include "main_window.h"
 #include "shot_options.h"
+#include "shot_steps.h"
 #include "testing/scripted_host.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -31,6 +32,8 @@
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 
 using namespace orvane;
 
@@ -44,23 +47,28 @@ void applyLookAndPage(const shot::ShotOptions& options) {
     app::I18n::instance().setLocale(options.language);
     const auto mode = options.dark ? app::ThemeMode::Dark : app::ThemeMode::Light;
     app::SettingsNotifier::instance().setThemeMode(mode);
-    app::Theme::instance()->setMode(options.dark ? app::Theme::Mode::Dark : app::Theme::Mode::Light);
     app::NavNotifier::instance().setSection(options.page);
 }
 
-// Saves the window's picture once it has drawn and settled, then quits.
-void grabWhenSettled(QQuickWindow& window, const shot::ShotOptions& options, const bool& warned) {
+// Once the window has drawn: runs the state's steps, lets the interface
+// settle, saves the picture and quits.
+void grabWhenSettled(QQuickWindow& window, app::ScriptedHost& host,
+                     std::vector<shot::ShotStep> steps, const shot::ShotOptions& options,
+                     const bool& warned) {
+    const auto save = [&window, &options, &warned] {
+        QTimer::singleShot(options.settleMs, &window, [&window, &options, &warned] {
+            if (!window.grabWindow().save(options.outFile, "PNG")) {
+                fail(QStringLiteral("cannot write ") + options.outFile);
+                QCoreApplication::exit(1);
+                return;
+            }
+            QCoreApplication::exit(warned ? 3 : 0);
+        });
+    };
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&window, &options, &warned] {
-            QTimer::singleShot(options.settleMs, &window, [&window, &options, &warned] {
-                if (!window.grabWindow().save(options.outFile, "PNG")) {
-                    fail(QStringLiteral("cannot write ") + options.outFile);
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                QCoreApplication::exit(warned ? 3 : 0);
-            });
+        [&window, &host, steps = std::move(steps), save]() mutable {
+            shot::runShotSteps(std::move(steps), window, host, save);
         },
         Qt::SingleShotConnection);
 }
@@ -78,7 +86,8 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
 
     QString error;
-    const std::optional<shot::ShotOptions> options = shot::parseShotOptions(app.arguments(), &error);
+    const std::optional<shot::ShotOptions> options =
+        shot::parseShotOptions(app.arguments(), &error);
     if (!options) {
         fail(error);
         return 2;
@@ -86,9 +95,21 @@ int main(int argc, char* argv[]) {
 
     auto& dispatcher = host::Dispatcher::instance();
     app::ScriptedHost scriptedHost(dispatcher.nativeChannel(), dispatcher.eventChannel());
-    if (!options->stateFile.isEmpty() && !scriptedHost.loadFile(options->stateFile, &error)) {
-        fail(options->stateFile + QStringLiteral(": ") + error);
-        return 2;
+    std::vector<shot::ShotStep> steps;
+    if (!options->stateFile.isEmpty()) {
+        QFile stateFile(options->stateFile);
+        const bool opened = stateFile.open(QIODevice::ReadOnly);
+        const QByteArray state = opened ? stateFile.readAll() : QByteArray();
+        std::optional<std::vector<shot::ShotStep>> parsed;
+        if (!opened)
+            error = stateFile.errorString();
+        else if (scriptedHost.load(state, &error))
+            parsed = shot::parseShotSteps(state, &error);
+        if (!parsed) {
+            fail(options->stateFile + QStringLiteral(": ") + error);
+            return 2;
+        }
+        steps = std::move(*parsed);
     }
 
     app::loadAppFonts();
@@ -96,17 +117,16 @@ int main(int argc, char* argv[]) {
     applyLookAndPage(*options);
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     bool warned = false;
     QObject::connect(&engine, &QQmlEngine::warnings, [&warned](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings) fail(warning.toString());
+        for (const QQmlError& warning : warnings)
+            fail(warning.toString());
         warned = true;
     });
-    engine.load(QUrl(QStringLiteral("qrc:/Orvane/OrvaneApp.qml")));
-    QQuickWindow* window = app::mainWindow(engine);
+    QQuickWindow* window = app::loadMainWindow(engine);
     if (!window) return 1;
     window->resize(options->size);
-    grabWhenSettled(*window, *options, warned);
+    grabWhenSettled(*window, scriptedHost, std::move(steps), *options, warned);
     window->show();
     return QGuiApplication::exec();
 }

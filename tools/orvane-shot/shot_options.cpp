@@ -28,7 +28,8 @@ std::optional<QSize> parseSize(const QString& text) {
 
 QStringList pageNames() {
     QStringList names;
-    for (int i = 0; i < sections().keyCount(); ++i) names.append(pageName(i));
+    for (int i = 0; i < sections().keyCount(); ++i)
+        names.append(pageName(i));
     return names;
 }
 
@@ -63,7 +64,8 @@ std::optional<ShotOptions> parseShotOptions(const QStringList& arguments, QStrin
     options.settleMs = parser.value(settle).toInt(&settleOk);
     if (section < 0)
         *error = QStringLiteral("--page must be one of: ") + pageNames().join(QStringLiteral(", "));
-    else if (!QStringList{QStringLiteral("dark"), QStringLiteral("light")}.contains(parser.value(theme)))
+    else if (!QStringList{QStringLiteral("dark"), QStringLiteral("light")}.contains(
+                 parser.value(theme)))
         *error = QStringLiteral("--theme must be dark or light");
     else if (!QStringList{QStringLiteral("en"), QStringLiteral("fa")}.contains(parser.value(lang)))
         *error = QStringLiteral("--lang must be en or fa");

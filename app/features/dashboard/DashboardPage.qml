@@ -48,7 +48,7 @@ Item {
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.headlineLarge
                     font.weight: 800
-                    font.letterSpacing: -0.5
+                    font.letterSpacing: Theme.isRtl ? 0 : -0.5 // spacing would break Persian letters apart
                     elide: Text.ElideRight
                 }
 

@@ -44,7 +44,7 @@ GlassCard {
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.headlineSmall + 4
                     font.weight: 800
-                    font.letterSpacing: -0.5
+                    font.letterSpacing: Theme.isRtl ? 0 : -0.5 // spacing would break Persian letters apart
                 }
 
                 Text {

@@ -28,7 +28,7 @@ GlassCard {
                 color: Theme.vel.textPrimary
                 font.pixelSize: Theme.style.headlineMedium
                 font.weight: 800
-                font.letterSpacing: -0.5
+                font.letterSpacing: Theme.isRtl ? 0 : -0.5 // spacing would break Persian letters apart
                 elide: Text.ElideRight
             }
 

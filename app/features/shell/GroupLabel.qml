@@ -14,6 +14,6 @@ Text {
     color: Theme.vel.textFaint
     font.pixelSize: 11
     font.weight: Font.Bold
-    font.letterSpacing: 1.2
+    font.letterSpacing: Theme.isRtl ? 0 : 1.2 // spacing would break Persian letters apart
     elide: Text.ElideRight
 }

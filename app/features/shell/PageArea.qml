@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Dashboard
+import Orvane.Junk
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
@@ -9,37 +11,33 @@ import Orvane.Core
 Item {
     id: area
 
-    // The page of each destination, in AppSection order; a page is plugged in
-    // by naming its file here. Destinations without a page show a placeholder.
-    readonly property var pageFiles: [
-        "",  // Dashboard
-        "",  // Junk
-        "",  // Large
-        "",  // Duplicates
-        "",  // Apps
-        "",  // Optimize
-        "",  // Disk
-        "",  // Settings
-        ""   // About
-    ]
     readonly property var titleKeys: ["nav.dashboard", "nav.junk", "nav.large", "nav.duplicates",
                                       "nav.apps", "nav.optimize", "nav.disk", "nav.settings",
                                       "nav.about"]
     readonly property int section: NavNotifier.section
     readonly property alias currentPage: stack.currentItem
 
-    function pageUrl(section) {
-        const file = pageFiles[section];
-        return Qt.resolvedUrl(file !== "" ? file : "PlaceholderPage.qml");
+    // The page of each destination, by AppSection; a destination without a
+    // page of its own yet shows a placeholder with its title.
+    function pageComponent(section) {
+        switch (section) {
+        case AppSection.Dashboard: return dashboardPage;
+        case AppSection.Junk: return junkPage;
+        default: return placeholderPage;
+        }
     }
 
     function pageProperties(section) {
-        return pageFiles[section] !== "" ? {} : { titleKey: titleKeys[section] };
+        return pageComponent(section) === placeholderPage ? { titleKey: titleKeys[section] } : {};
     }
 
-    onSectionChanged: stack.replace(null, pageUrl(section), pageProperties(section),
+    Component { id: dashboardPage; DashboardPage { objectName: "dashboardPage" } }
+    Component { id: junkPage; JunkPage { objectName: "junkPage" } }
+    Component { id: placeholderPage; PlaceholderPage {} }
+
+    onSectionChanged: stack.replace(null, pageComponent(section), pageProperties(section),
                                     T.StackView.ReplaceTransition)
-    Component.onCompleted: stack.push(pageUrl(section), pageProperties(section), T.StackView.Immediate)
+    Component.onCompleted: stack.push(pageComponent(section), pageProperties(section), T.StackView.Immediate)
 
     T.StackView {
         id: stack

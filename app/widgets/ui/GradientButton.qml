@@ -107,7 +107,7 @@ Item {
             color: Theme.ink
             font.pixelSize: button.large ? 16 : 14
             font.weight: 700
-            font.letterSpacing: -0.2
+            font.letterSpacing: Theme.isRtl ? 0 : -0.2 // spacing would break Persian letters apart
         }
     }
 

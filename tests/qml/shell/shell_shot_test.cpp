@@ -15,8 +15,9 @@ int luminance(QRgb pixel) {
     return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
 }
 
-// The share of rows in which column x differs from both columns two pixels
-// away by more than a few levels: nearly 1 along a drawn vertical hairline.
+// The share of rows in which column x stands out from a column two pixels
+// away: nearly 1 along the sidebar's edge, where a hairline meets panels of
+// different shades (faint in the light theme), nearly 0 across a smooth page.
 double hairlineScore(const QImage& image, int x) {
     int rows = 0;
     int marked = 0;
@@ -24,7 +25,7 @@ double hairlineScore(const QImage& image, int x) {
         const int here = luminance(image.pixel(x, y));
         const int before = luminance(image.pixel(x - 2, y));
         const int after = luminance(image.pixel(x + 2, y));
-        if (std::abs(here - before) > 5 && std::abs(here - after) > 5) ++marked;
+        if (std::abs(here - before) > 2 || std::abs(here - after) > 2) ++marked;
     }
     return double(marked) / rows;
 }

@@ -14,6 +14,8 @@
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 
 class Setup : public QObject {
     Q_OBJECT

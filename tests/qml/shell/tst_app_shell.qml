@@ -79,17 +79,20 @@ Item {
             const pageArea = findChild(shell, "pageArea");
             const first = pageArea.currentPage;
             verify(first !== null);
-            compare(first.titleKey, "nav.dashboard");
+            compare(first.objectName, "dashboardPage");
 
-            NavNotifier.section = AppSection.Junk;
+            NavNotifier.section = AppSection.Large;
             const second = pageArea.currentPage;
             verify(second !== first);
-            compare(second.titleKey, "nav.junk");
+            compare(second.titleKey, "nav.large");
             // The new page rises into place and fades in over 260 ms.
             tryVerify(() => second.opacity === 1 && second.y === 0, 1000);
 
-            NavNotifier.section = AppSection.Junk;
+            NavNotifier.section = AppSection.Large;
             compare(pageArea.currentPage, second);
+
+            NavNotifier.section = AppSection.Junk;
+            compare(pageArea.currentPage.objectName, "junkPage");
         }
     }
 }

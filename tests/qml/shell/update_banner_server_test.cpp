@@ -19,6 +19,8 @@
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 
 using namespace std::chrono_literals;
 using orvane::app::ApiLimits;

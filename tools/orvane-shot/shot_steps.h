@@ -1,0 +1,37 @@
+#pragma once
+
+// What a picture's state file may do once the window has drawn, before the
+// picture is taken: the "steps" list beside "methods", run in order.
+//   {"scanJunk": true}                  starts the junk scan
+//   {"cleanJunk": true, "toTrash": false} cleans the junk selection
+//   {"page": {"expandedId": "temp"}}    sets properties of the shown page
+//   {"event": {...}}                    sends one progress event
+//   {"waitMs": 300}                     lets the interface run that long
+
+#include "testing/scripted_host.h"
+
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orvane::shot {
+
+struct ShotStep {
+    enum class Kind { ScanJunk, CleanJunk, PageProperties, Event, Wait };
+    Kind kind = Kind::Wait;
+    bool toTrash = false;
+    QVariantMap properties;
+    host::Value event;
+    int waitMs = 0;
+};
+
+// The steps of a state file; absent with `error` set when one is malformed.
+std::optional<std::vector<ShotStep>> parseShotSteps(const QByteArray& json, QString* error);
+
+// Runs the steps one after another from the event loop, then calls done.
+void runShotSteps(std::vector<ShotStep> steps, QQuickWindow& window, app::ScriptedHost& host,
+                  std::function<void()> done);
+
+} // namespace orvane::shot
