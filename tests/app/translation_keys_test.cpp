@@ -55,10 +55,18 @@ void TranslationKeysTest::windowsTextsHaveALinuxTwin() {
     const auto table = Translations::fromResource("en").table();
     QVERIFY(!table.isEmpty());
     for (auto it = table.begin(); it != table.end(); ++it) {
-        if (it.key().endsWith(QLatin1String(".linux"))) continue;
+        if (it.key().endsWith(QLatin1String(".linux")) ||
+            it.key().endsWith(QLatin1String(".linux.one")))
+            continue;
         const bool namesWindows =
             it.value().contains(windowsWords) || it.key().contains(windowsKey);
-        if (namesWindows && !table.contains(it.key() + QStringLiteral(".linux")))
+        // A singular form's twin is the twin's singular form.
+        QString twin = it.key();
+        if (twin.endsWith(QLatin1String(".one")))
+            twin.insert(twin.size() - 4, QStringLiteral(".linux"));
+        else
+            twin += QStringLiteral(".linux");
+        if (namesWindows && !table.contains(twin))
             QFAIL(qPrintable(QStringLiteral("%1 has no Linux twin").arg(it.key())));
     }
 }

@@ -45,6 +45,9 @@ class TranslationsTest : public QObject {
   private slots:
     void initTestCase();
     void bothFilesHaveTheSameKeysAndParameters();
+    void singularFormsHaveTheirGeneralKey();
+    void countOfOneTakesTheSingularForm_data();
+    void countOfOneTakesTheSingularForm();
     void keysUsedByCodeExist();
     void platformVariantsHaveTheirGeneralKey();
     void looksUpFlatAndNestedKeys();
@@ -64,12 +67,19 @@ void TranslationsTest::initTestCase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
 }
 
+// Singular forms (".one") belong to the languages that need them.
+QStringList generalKeys(const QHash<QString, QString>& table) {
+    QStringList keys = table.keys();
+    keys.removeIf([](const QString& key) { return key.endsWith(QLatin1String(".one")); });
+    return keys;
+}
+
 void TranslationsTest::bothFilesHaveTheSameKeysAndParameters() {
     const auto en = Translations::fromResource("en").table();
     const auto fa = Translations::fromResource("fa").table();
     QVERIFY(!en.isEmpty());
-    const QStringList enKeys = en.keys();
-    const QStringList faKeys = fa.keys();
+    const QStringList enKeys = generalKeys(en);
+    const QStringList faKeys = generalKeys(fa);
     const QSet<QString> enSet(enKeys.begin(), enKeys.end());
     const QSet<QString> faSet(faKeys.begin(), faKeys.end());
     QCOMPARE(QSet<QString>(enSet).subtract(faSet), QSet<QString>());
@@ -78,6 +88,42 @@ void TranslationsTest::bothFilesHaveTheSameKeysAndParameters() {
         if (paramsOf(en[key]) != paramsOf(fa[key]))
             QFAIL(qPrintable(QStringLiteral("parameters differ for %1").arg(key)));
     }
+}
+
+void TranslationsTest::singularFormsHaveTheirGeneralKey() {
+    for (const QString language : {"en", "fa"}) {
+        const auto table = Translations::fromResource(language).table();
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            if (!it.key().endsWith(QLatin1String(".one"))) continue;
+            const QString general = it.key().chopped(4);
+            QVERIFY2(table.contains(general), qPrintable(it.key()));
+            QVERIFY2(table[general].contains(QLatin1String("{count}")), qPrintable(general));
+            QSet<QString> params = paramsOf(table[general]);
+            params.remove(QStringLiteral("count"));
+            QVERIFY2(paramsOf(it.value()) == params, qPrintable(it.key()));
+        }
+    }
+}
+
+void TranslationsTest::countOfOneTakesTheSingularForm_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QVariant>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one") << "en" << QVariant("1") << "1 item";
+    QTest::newRow("one as a number") << "en" << QVariant(1) << "1 item";
+    QTest::newRow("two") << "en" << QVariant("2") << "2 items";
+    QTest::newRow("eleven") << "en" << QVariant("11") << "11 items";
+    QTest::newRow("Persian has one form")
+        << "fa" << QVariant("\u06F1") << "\u06F1 \u0645\u0648\u0631\u062F";
+}
+
+void TranslationsTest::countOfOneTakesTheSingularForm() {
+    QFETCH(QString, language);
+    QFETCH(QVariant, count);
+    QFETCH(QString, expected);
+    const Translations texts = Translations::fromResource(language);
+    QCOMPARE(texts.tr("common.items", {{"count", count}}), expected);
+    QCOMPARE(texts.trPlatform("common.items", {{"count", count}}), expected);
 }
 
 void TranslationsTest::keysUsedByCodeExist() {

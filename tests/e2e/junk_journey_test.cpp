@@ -103,6 +103,8 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
         QVERIFY2(inHome.contains(path), qPrintable(path + " was not selected by the scan"));
     junk.setSelected(inHome);
     QTRY_VERIFY(findIn(find("category_thumbnails"), "categoryCheck"));
+    // The cards slide into place as they appear; a click lands where they rest.
+    QTRY_COMPARE(find("category_thumbnails")->opacity(), 1.0);
     click(findIn(find("category_thumbnails"), "categoryCheck"));
     const QStringList selected = junk.selectedPaths();
     for (const QString& path : m_fixture.thumbnails())

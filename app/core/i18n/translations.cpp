@@ -39,12 +39,21 @@ std::optional<QString> Translations::text(const QString& key) const {
 }
 
 QString Translations::tr(const QString& key, const QVariantMap& params) const {
-    return substituteParams(text(key).value_or(key), params);
+    return substituteParams(countedText(key, params).value_or(key), params);
 }
 
 QString Translations::trPlatform(const QString& key, const QVariantMap& params) const {
-    if (const auto own = text(key + platformKeySuffix())) return substituteParams(*own, params);
+    if (const auto own = countedText(key + platformKeySuffix(), params))
+        return substituteParams(*own, params);
     return tr(key, params);
+}
+
+std::optional<QString> Translations::countedText(const QString& key,
+                                                 const QVariantMap& params) const {
+    // Counts arrive formatted for display, so "1" is the one spelling of one.
+    if (params.value(QStringLiteral("count")).toString() == QLatin1String("1"))
+        if (auto singular = text(key + QStringLiteral(".one"))) return singular;
+    return text(key);
 }
 
 QString platformKeySuffix() {

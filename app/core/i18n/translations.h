@@ -26,6 +26,8 @@ class Translations {
 
     std::optional<QString> text(const QString& key) const;
     // The text with each "{name}" replaced by params[name]; the key when absent.
+    // When params["count"] is "1" and the language has a singular form under
+    // key + ".one" ("1 item", not "1 items"), that form is used.
     QString tr(const QString& key, const QVariantMap& params = {}) const;
     // This platform's own variant ("<key>.linux", "<key>.windows") first.
     QString trPlatform(const QString& key, const QVariantMap& params = {}) const;
@@ -33,6 +35,8 @@ class Translations {
     const QHash<QString, QString>& table() const { return m_texts; }
 
   private:
+    std::optional<QString> countedText(const QString& key, const QVariantMap& params) const;
+
     QString m_language;
     QHash<QString, QString> m_texts;
 };

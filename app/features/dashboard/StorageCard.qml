@@ -64,6 +64,7 @@ GlassCard {
                 Text {
                     Layout.fillWidth: true
                     text: card.dashboard.storage.name
+                    horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.bodyMedium
                     font.weight: 700
@@ -106,6 +107,7 @@ GlassCard {
                 Text {
                     Layout.fillWidth: true
                     text: modelData.name
+                    horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodySmall + 1
                     elide: Text.ElideRight

@@ -36,6 +36,7 @@ GlassCard {
             Text {
                 Layout.fillWidth: true
                 text: card.dashboard.system.host
+                horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                 color: Theme.vel.textPrimary
                 font.pixelSize: Theme.style.titleMedium
                 font.weight: 700
@@ -47,6 +48,7 @@ GlassCard {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 4
                 text: card.dashboard.system.line
+                horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                 color: Theme.vel.textSecondary
                 font.pixelSize: Theme.style.bodySmall + 1
                 wrapMode: Text.Wrap

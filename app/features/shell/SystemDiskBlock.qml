@@ -37,6 +37,7 @@ Item {
                 objectName: "diskName"
                 width: parent.width - percent.width - parent.spacing
                 text: block.disk.name
+                horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.vel.textPrimary

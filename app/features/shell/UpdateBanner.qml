@@ -25,7 +25,7 @@ Item {
         I18n.revision;
         const available = I18n.tr("update.available", { version: Fmt.localizeDigits(info.version) });
         if (info.size === "") return available;
-        return available + " · " + I18n.tr("update.size", { size: Fmt.localizeDigits(info.size) });
+        return available + I18n.tr("common.listSeparator") + I18n.tr("update.size", { size: Fmt.localizeDigits(info.size) });
     }
     property var mandatoryDialog: null
 

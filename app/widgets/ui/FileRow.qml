@@ -91,6 +91,8 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: row.item.name
+                // Set, so that it mirrors: a Latin name starts at the icon in Persian too.
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textPrimary
                 font.pixelSize: 14 // 13.5: Qt sizes text in whole pixels
                 font.weight: 600
@@ -101,6 +103,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: UiRules.fileRowSubtitle(row.subtitle, row.item.path)
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textFaint
                 font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
                 elide: Text.ElideRight
