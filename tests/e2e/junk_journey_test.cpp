@@ -1,7 +1,8 @@
-// The first journey, end to end, on the real host: the dashboard's smart
-// clean scans a temporary home, the user deselects the thumbnails and cleans
-// through the confirmation, and the disk and the dashboard show exactly what
-// went. The pages are the app's own QML modules, driven by pointer clicks.
+// The first journey, end to end, in the app's own window on the real host:
+// the dashboard's smart clean scans a temporary home, the user deselects the
+// thumbnails and cleans through the confirmation, goes back to the dashboard
+// through the sidebar, and the disk and the dashboard show exactly what went.
+// Everything is driven by pointer clicks.
 
 #include "core/format/format.h"
 #include "core/host_connection.h"
@@ -11,6 +12,7 @@
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "junk_fixture.h"
+#include "main_window.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -26,24 +28,10 @@ Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace orvane::e2e {
 namespace {
-
-const char kWindow[] = R"(
-import QtQuick
-import Orvane.Dashboard
-import Orvane.Junk
-
-Window {
-    width: 1800
-    height: 900
-    visible: true
-
-    DashboardPage { objectName: "dashboard"; x: 0; width: 700; height: 900 }
-    JunkPage { objectName: "junk"; x: 700; width: 1100; height: 900 }
-}
-)";
 
 bool exists(const QString& path) {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
@@ -80,12 +68,11 @@ void JunkJourneyTest::initTestCase() {
     app::connectHostToEventLoop();
     app::SettingsNotifier::instance().setConfirmDeletes(true);
     app::SettingsNotifier::instance().setToTrash(false);
-    // The modules' qmldir files are compiled in under qrc:/<module path>.
-    m_engine.addImportPath(QStringLiteral("qrc:/"));
-    m_engine.loadData(kWindow);
-    QCOMPARE(m_engine.rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    m_window = app::loadMainWindow(m_engine);
     QVERIFY(m_window);
+    // Tall enough that every category card is on screen without scrolling.
+    m_window->resize(1280, 1600);
+    app::showMainWindow(*m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
@@ -118,7 +105,8 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     QSignalSpy finished(&junk, &app::JunkNotifier::deleteFinished);
     click(find("selectionAction"));
     QQuickItem* confirm = nullptr;
-    QTRY_VERIFY((confirm = findIn(m_window->contentItem(), "deleteButton")) && confirm->width() > 0);
+    QTRY_VERIFY((confirm = findIn(m_window->contentItem(), "deleteButton")) &&
+                confirm->width() > 0);
     click(confirm);
     QVERIFY(finished.wait(20000));
     const auto result = finished.first().first().value<app::DeleteResult>();
@@ -130,6 +118,9 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
         QVERIFY2(exists(path), qPrintable(path + " was removed"));
     QCOMPARE(result.freed, selectedBytes);
     QCOMPARE(settings.totalFreed() - freedBefore, selectedBytes);
+
+    click(find("nav.dashboard"));
+    QTRY_VERIFY(find("totalFreedText"));
     QTRY_COMPARE(find("totalFreedText")->property("text").toString(),
                  app::I18n::instance().tr(QStringLiteral("dashboard.totalFreed")) +
                      QStringLiteral(": ") +

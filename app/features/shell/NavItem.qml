@@ -12,6 +12,7 @@ Item {
     required property string labelKey
     required property string iconName
 
+    objectName: labelKey
     readonly property bool current: NavNotifier.section === section
     readonly property bool hovered: mouse.containsMouse
 
