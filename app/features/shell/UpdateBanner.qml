@@ -29,8 +29,9 @@ Item {
     }
     property var mandatoryDialog: null
 
+    // Always laid out, only empty while hidden: an item the layout once skipped
+    // as invisible did not get its width back when it appeared.
     implicitHeight: shown ? box.implicitHeight + 10 : 0
-    visible: shown
 
     function close() {
         closed = true;
@@ -72,6 +73,7 @@ Item {
 
     Rectangle {
         id: box
+        visible: banner.shown
         x: 28
         width: parent.width - 56
         implicitHeight: row.implicitHeight + 16

@@ -74,6 +74,32 @@ Item {
             tryVerify(() => tagline.mapToItem(shell, 0, 0).y === englishTop + 34);
         }
 
+        Component {
+            id: updateComponent
+            QtObject {
+                property bool present: false
+                property var info: ({ available: true, mandatory: false, version: "1.2.0",
+                                      url: "https://orvane.example/download", changelog: "",
+                                      changelogEn: "", size: "48 MB" })
+                function dismiss(version) { present = false; }
+                function openDownload() {}
+            }
+        }
+
+        // The answer of the check arrives after the first layout.
+        function test_bannerAppearingPushesThePageDown() {
+            const shell = createTemporaryObject(shellComponent, stage);
+            const banner = findChild(shell, "updateBanner");
+            const pageArea = findChild(shell, "pageArea");
+            const update = createTemporaryObject(updateComponent, stage);
+            banner.notifier = update;
+            const pageTop = pageArea.mapToItem(shell, 0, 0).y;
+            update.present = true;
+            tryVerify(() => banner.height > 0);
+            compare(banner.width, 1280 - 236);
+            compare(pageArea.mapToItem(shell, 0, 0).y, pageTop + banner.height);
+        }
+
         function test_pageFollowsTheDestination() {
             const shell = createTemporaryObject(shellComponent, stage);
             const pageArea = findChild(shell, "pageArea");

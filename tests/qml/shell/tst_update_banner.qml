@@ -59,13 +59,13 @@ Item {
 
         function test_hiddenWithoutAnUpdate(data) {
             const banner = bannerFor(data.overrides, data.present);
-            verify(!banner.visible);
+            verify(!banner.shown);
             compare(banner.implicitHeight, 0);
         }
 
         function test_showsVersionAndSize() {
             const banner = bannerFor({});
-            verify(banner.visible);
+            verify(banner.shown);
             verify(banner.implicitHeight > 0);
             compare(findChild(banner, "message").text,
                     "Version 1.2.0 is available · Download size: 48 MB");
@@ -96,7 +96,7 @@ Item {
         function test_closeDismissesTheVersion() {
             const banner = bannerFor({});
             mouseClick(findChild(banner, "closeButton"));
-            verify(!banner.visible);
+            verify(!banner.shown);
             compare(banner.notifier.dismissed, ["1.2.0"]);
         }
 

@@ -104,14 +104,14 @@ void UpdateBannerServerTest::showsWhatTheCheckFound() {
     std::unique_ptr<QObject> banner(component.createWithInitialProperties(
         {{QStringLiteral("notifier"), QVariant::fromValue<QObject*>(&notifier)}}));
     QVERIFY2(banner, qPrintable(component.errorString()));
-    QVERIFY(!banner->property("visible").toBool());
+    QVERIFY(!banner->property("shown").toBool());
 
     QSignalSpy changes(&notifier, &UpdateNotifier::stateChanged);
     notifier.check();
     QVERIFY(changes.wait(5000));
     QTRY_VERIFY(!notifier.loading());
 
-    QCOMPARE(banner->property("visible").toBool(), shown);
+    QCOMPARE(banner->property("shown").toBool(), shown);
     QCOMPARE(banner->property("implicitHeight").toDouble() > 0, shown);
     if (shown) {
         auto* message = banner->findChild<QObject*>(QStringLiteral("message"));
