@@ -25,6 +25,8 @@ Rectangle {
 
         Sidebar {
             objectName: "sidebar"
+            systemDisk: SystemInfoNotifier.hasValue && SystemInfoNotifier.value.systemDisk.isSystem
+                        ? SystemInfoNotifier.value.systemDisk : null
             Layout.fillHeight: true
             Layout.preferredWidth: implicitWidth
         }

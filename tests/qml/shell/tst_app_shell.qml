@@ -86,6 +86,12 @@ Item {
             }
         }
 
+        function test_sidebarShowsTheSystemDiskOfTheSummary() {
+            const shell = createTemporaryObject(shellComponent, stage);
+            tryVerify(() => findChild(shell, "diskName") !== null);
+            compare(findChild(shell, "diskName").text, "Local Disk (/)");
+        }
+
         // The answer of the check arrives after the first layout.
         function test_bannerAppearingPushesThePageDown() {
             const shell = createTemporaryObject(shellComponent, stage);
