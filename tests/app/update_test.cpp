@@ -2,6 +2,7 @@
 #include "core/update/update_endpoint.h"
 #include "core/update/update_notifier.h"
 #include "support/canned_http_server.h"
+#include "support/update_replies.h"
 
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -13,6 +14,8 @@
 
 using namespace std::chrono_literals;
 using orvane::app::test::CannedHttpServer;
+using orvane::app::test::jsonResponse;
+using orvane::app::test::newerOptionalReply;
 
 Q_DECLARE_METATYPE(CannedHttpServer::Response)
 
@@ -38,10 +41,6 @@ QByteArray json(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-CannedHttpServer::Response jsonResponse(const QJsonObject& object) {
-    return {200, "application/json", json(object)};
-}
-
 QSettings preferences() {
     return QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane"));
 }
@@ -63,15 +62,7 @@ QJsonObject mandatoryReply(const QJsonValue& mandatoryUrl, const QJsonValue& lat
     return reply;
 }
 
-const QJsonObject newerOptional{
-    {"ok", true},
-    {"update_available", true},
-    {"mandatory", false},
-    {"latest", QJsonObject{{"version", "1.2.0"},
-                           {"url", "https://orvane.example/download/1.2.0"},
-                           {"changelog", QString::fromUtf8("رفع اشکال")},
-                           {"changelog_en", "Fixes"},
-                           {"size", "48 MB"}}}};
+const QJsonObject newerOptional = newerOptionalReply();
 
 const UpdateInfo newerOptionalInfo{.available = true,
                                    .mandatory = false,

@@ -3,6 +3,7 @@
 
 #include "core/update/update_notifier.h"
 #include "support/canned_http_server.h"
+#include "support/update_replies.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -26,23 +27,14 @@ using namespace std::chrono_literals;
 using orvane::app::ApiLimits;
 using orvane::app::UpdateNotifier;
 using orvane::app::test::CannedHttpServer;
+using orvane::app::test::jsonResponse;
+using orvane::app::test::newerOptionalReply;
 
 Q_DECLARE_METATYPE(CannedHttpServer::Response)
 
 namespace {
 
-CannedHttpServer::Response jsonResponse(const QJsonObject& object) {
-    return {200, "application/json", QJsonDocument(object).toJson(QJsonDocument::Compact)};
-}
-
-const QJsonObject newerOptional{
-    {"ok", true},
-    {"update_available", true},
-    {"mandatory", false},
-    {"latest", QJsonObject{{"version", "1.2.0"},
-                           {"url", "https://orvane.example/download/1.2.0"},
-                           {"changelog_en", "Fixes"},
-                           {"size", "48 MB"}}}};
+const QJsonObject newerOptional = newerOptionalReply();
 
 } // namespace
 
@@ -70,20 +62,18 @@ void UpdateBannerServerTest::showsWhatTheCheckFound_data() {
     QTest::addColumn<bool>("shown");
 
     QTest::newRow("newer version") << jsonResponse(newerOptional) << "" << true;
-    QTest::newRow("newer than the dismissed one")
-        << jsonResponse(newerOptional) << "1.1.0" << true;
+    QTest::newRow("newer than the dismissed one") << jsonResponse(newerOptional) << "1.1.0" << true;
     QTest::newRow("dismissed version") << jsonResponse(newerOptional) << "1.2.0" << false;
-    QTest::newRow("no update")
-        << jsonResponse({{"ok", true}, {"update_available", false}}) << "" << false;
-    QTest::newRow("ok false")
-        << jsonResponse({{"ok", false}, {"message", "Maintenance"}}) << "" << false;
+    QTest::newRow("no update") << jsonResponse({{"ok", true}, {"update_available", false}}) << ""
+                               << false;
+    QTest::newRow("ok false") << jsonResponse({{"ok", false}, {"message", "Maintenance"}}) << ""
+                              << false;
     QTest::newRow("html error page")
         << CannedHttpServer::Response{502, "text/html", "<html><body>Bad gateway</body></html>"}
         << "" << false;
     QTest::newRow("wrong kind of value")
-        << jsonResponse({{"ok", true},
-                         {"update_available", true},
-                         {"latest", QJsonObject{{"version", 2}}}})
+        << jsonResponse(
+               {{"ok", true}, {"update_available", true}, {"latest", QJsonObject{{"version", 2}}}})
         << "" << false;
 }
 
@@ -100,7 +90,8 @@ void UpdateBannerServerTest::showsWhatTheCheckFound() {
     CannedHttpServer server(response);
     QVERIFY(server.isListening());
     UpdateNotifier notifier(server.root(), ApiLimits{5s, 5s});
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Orvane/features/shell/UpdateBanner.qml")));
+    QQmlComponent component(&m_engine,
+                            QUrl(QStringLiteral("qrc:/Orvane/features/shell/UpdateBanner.qml")));
     std::unique_ptr<QObject> banner(component.createWithInitialProperties(
         {{QStringLiteral("notifier"), QVariant::fromValue<QObject*>(&notifier)}}));
     QVERIFY2(banner, qPrintable(component.errorString()));
