@@ -9,6 +9,7 @@ Item {
     id: button
 
     property string iconName
+    property string accessibleName
     property bool closesWindow: false
     signal activated
 
@@ -16,6 +17,19 @@ Item {
 
     implicitWidth: 46
     implicitHeight: 34
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: activated()
+    Keys.onSpacePressed: activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+
+    FocusRing {
+        target: button
+        inset: 2
+    }
 
     Rectangle {
         anchors.fill: parent

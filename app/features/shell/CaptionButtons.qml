@@ -12,12 +12,14 @@ Row {
     CaptionButton {
         objectName: "captionMinimize"
         iconName: "remove"
+        accessibleName: I18n.revision, I18n.tr("shell.minimize")
         onActivated: buttons.Window.window.showMinimized()
     }
 
     CaptionButton {
         objectName: "captionMaximize"
         iconName: "crop_square"
+        accessibleName: I18n.revision, I18n.tr(buttons.Window.window && buttons.Window.window.visibility === Window.Maximized ? "shell.restore" : "shell.maximize")
         onActivated: {
             const window = buttons.Window.window;
             if (window.visibility === Window.Maximized) window.showNormal();
@@ -28,6 +30,7 @@ Row {
     CaptionButton {
         objectName: "captionClose"
         iconName: "close"
+        accessibleName: I18n.revision, I18n.tr("shell.close")
         closesWindow: true
         onActivated: buttons.Window.window.close()
     }

@@ -19,6 +19,24 @@ Item {
     implicitHeight: 40
     implicitWidth: 200
 
+    function choose() {
+        NavNotifier.section = item.section;
+    }
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: I18n.revision, I18n.tr(item.labelKey)
+    Accessible.selected: item.current
+    Accessible.onPressAction: choose()
+    Keys.onSpacePressed: choose()
+    Keys.onReturnPressed: choose()
+    Keys.onEnterPressed: choose()
+
+    FocusRing {
+        target: item
+        radius: 12
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: 12
@@ -87,6 +105,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: NavNotifier.section = item.section
+        onClicked: item.choose()
     }
 }

@@ -86,6 +86,19 @@ Item {
             }
         }
 
+        function test_keyboardReachesTheDestinations() {
+            const shell = createTemporaryObject(shellComponent, stage);
+            findChild(shell, "nav.junk").forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            compare(NavNotifier.section, AppSection.Junk);
+            keyClick(Qt.Key_Tab);
+            verify(findChild(shell, "nav.large").activeFocus);
+            keyClick(Qt.Key_Return);
+            compare(NavNotifier.section, AppSection.Large);
+            compare(findChild(shell, "nav.large").Accessible.name, "Large Files");
+            compare(findChild(shell, "captionClose").Accessible.name, "Close");
+        }
+
         function test_sidebarShowsTheSystemDiskOfTheSummary() {
             const shell = createTemporaryObject(shellComponent, stage);
             tryVerify(() => findChild(shell, "diskName") !== null);
