@@ -5,8 +5,9 @@
 // and text-keyed maps. Immutable in spirit: services build a map and hand it
 // over; nobody shares a Value between threads without copying it.
 
+#include "text_keyed_map.h"
+
 #include <cstdint>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +16,7 @@ namespace orvane::host {
 
 class Value;
 using ValueList = std::vector<Value>;
-using ValueMap = std::map<std::string, Value, std::less<>>;
+using ValueMap = TextKeyedMap<Value>;
 
 class Value {
   public:

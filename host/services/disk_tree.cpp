@@ -37,17 +37,19 @@ std::vector<std::uint32_t> walkOrder(const SharedName& name) {
     return order;
 }
 
-// Built key by key: a map made from an initializer list would copy each
+// Built key by key, in key order so that each key is appended, with room
+// for "isOther" too: a map made from an initializer list would copy each
 // value, children lists and all, once per level.
 ValueMap nodeMap(std::string name, std::string path, std::int64_t size, std::int64_t files,
-                 bool isDir, ValueList children) {
+                 bool isDir, ValueList children, size_t room = 6) {
     ValueMap map;
+    map.reserve(room);
+    map.emplace("children", std::move(children));
+    map.emplace("files", files);
+    map.emplace("isDir", isDir);
     map.emplace("name", std::move(name));
     map.emplace("path", std::move(path));
     map.emplace("size", size);
-    map.emplace("files", files);
-    map.emplace("isDir", isDir);
-    map.emplace("children", std::move(children));
     return map;
 }
 
@@ -160,7 +162,7 @@ ValueList DiskTree::takeChildMaps(DiskFolder& folder) {
         }
     }
     if (dropped > 0) {
-        ValueMap other = nodeMap(kOtherName, "", dropped, 0, false, {});
+        ValueMap other = nodeMap(kOtherName, "", dropped, 0, false, {}, 7);
         other.emplace("isOther", true);
         maps.push_back(std::move(other));
     }
