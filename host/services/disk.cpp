@@ -81,7 +81,7 @@ ValueMap analyzeDisk(ServiceContext& context, const Args& args) {
     const DiskFolder& top = tree.root();
     context.emitProgress("disk", "", static_cast<std::uint64_t>(top.files),
                          static_cast<std::uint64_t>(top.bytes), true);
-    ValueMap result = tree.takeRootMap();
+    ValueMap result = tree.takeRootMap(threads);
     result.emplace("scanned", top.files);
     result.emplace("cancelled", context.cancelRequested());
     return result;

@@ -1,11 +1,16 @@
 #include "disk_tree.h"
 
+#include "../scan/parallel_jobs.h"
+
 #include <algorithm>
 
 namespace orvane::host::services {
 namespace {
 
 constexpr size_t kMostChildren = 40;
+// Deep enough to give every thread a share, shallow enough that few maps
+// are left for one thread to make.
+constexpr int kSplitLevel = 2;
 constexpr const char* kOtherName = "\xE2\x80\xA6"; // U+2026 HORIZONTAL ELLIPSIS
 
 // Largest first; equal sizes by name, so the cut at 40 never depends on the
@@ -16,16 +21,16 @@ bool largerFirst(std::int64_t leftSize, std::string_view leftName, std::int64_t 
     return leftName < rightName;
 }
 
-void trimLeaves(DiskFolder& folder) {
-    auto& leaves = folder.leaves;
-    if (leaves.size() <= kMostChildren) return;
-    const auto cut = leaves.begin() + kMostChildren;
-    std::nth_element(leaves.begin(), cut, leaves.end(), [](const auto& left, const auto& right) {
-        return largerFirst(left.size, left.name, right.size, right.name);
-    });
-    for (auto it = cut; it != leaves.end(); ++it)
-        folder.droppedLeafBytes += it->size;
-    leaves.erase(cut, leaves.end());
+// Orders the leaves' heap: the top is the leaf that gives way first.
+bool keptBefore(const DiskLeaf& left, const DiskLeaf& right) {
+    return largerFirst(left.size, left.name, right.size, right.name);
+}
+
+// Room for the heap grows by steps up to its bound, so a folder with a few
+// files keeps a small array.
+void makeRoomForLeaf(std::vector<DiskLeaf>& leaves) {
+    if (leaves.size() < leaves.capacity()) return;
+    leaves.reserve(std::min(kMostChildren, std::max<size_t>(4, 2 * leaves.size())));
 }
 
 // The places, from the root down, that order a name in the depth-first walk.
@@ -53,17 +58,10 @@ ValueMap nodeMap(std::string name, std::string path, std::int64_t size, std::int
     return map;
 }
 
-struct Child {
-    std::string* name;
-    std::int64_t size;
-    DiskFolder* folder;
-};
-
 } // namespace
 
-DiskTree::DiskTree(const std::string& rootPath, int depth) : m_depth(depth) {
+DiskTree::DiskTree(const std::string& rootPath, int depth) : m_depth(depth), m_rootPath(rootPath) {
     m_root.name = rootPath;
-    m_root.path = rootPath;
 }
 
 DiskFolder& DiskTree::addFolder(DiskFolder& parent, std::string_view name, std::uint32_t position) {
@@ -71,10 +69,7 @@ DiskFolder& DiskTree::addFolder(DiskFolder& parent, std::string_view name, std::
     folder->parent = &parent;
     folder->position = position;
     folder->level = parent.level + 1;
-    if (folder->level <= m_depth) {
-        folder->name = name;
-        folder->path = platform::joinPath(parent.path, name);
-    }
+    if (folder->level <= m_depth) folder->name = name;
     parent.subfolders.push_back(std::move(folder));
     return *parent.subfolders.back();
 }
@@ -83,8 +78,23 @@ void DiskTree::addFile(DiskFolder& folder, std::string_view name, std::int64_t s
     folder.ownBytes += size;
     ++folder.ownFiles;
     if (!filesGetNodes(folder)) return;
-    folder.leaves.push_back(DiskLeaf{std::string(name), size});
-    if (folder.leaves.size() >= 4 * kMostChildren) trimLeaves(folder);
+    auto& leaves = folder.leaves;
+    if (leaves.size() < kMostChildren) {
+        makeRoomForLeaf(leaves);
+        leaves.push_back(DiskLeaf{std::string(name), size});
+        std::push_heap(leaves.begin(), leaves.end(), keptBefore);
+        return;
+    }
+    const DiskLeaf& weakest = leaves.front();
+    if (!largerFirst(size, name, weakest.size, weakest.name)) {
+        folder.droppedLeafBytes += size;
+        return;
+    }
+    folder.droppedLeafBytes += weakest.size;
+    std::pop_heap(leaves.begin(), leaves.end(), keptBefore);
+    leaves.back().name.assign(name); // reuses the room of the name it replaces
+    leaves.back().size = size;
+    std::push_heap(leaves.begin(), leaves.end(), keptBefore);
 }
 
 void DiskTree::addSharedNames(std::vector<SharedName> names) {
@@ -112,7 +122,6 @@ void DiskTree::sumUp() {
             preorder.push_back(subfolder.get());
     for (auto it = preorder.rbegin(); it != preorder.rend(); ++it) {
         DiskFolder& folder = **it;
-        trimLeaves(folder);
         folder.bytes += folder.ownBytes;
         folder.files += folder.ownFiles;
         if (folder.parent) {
@@ -122,47 +131,80 @@ void DiskTree::sumUp() {
     }
 }
 
-ValueMap DiskTree::takeRootMap() {
-    return takeFolderMap(m_root);
+// The maps of the folders at kSplitLevel are made side by side, each by one
+// thread, before the levels above them: making maps is mostly the first
+// touch of the answer's memory, which costs alike on every core.
+ValueMap DiskTree::takeRootMap(unsigned threads) {
+    std::vector<SplitFolder> split;
+    collectSplitFolders(m_root, m_rootPath, split);
+    const std::atomic<bool> neverCancelled{false};
+    scan::runJobs(split.size(), threads, neverCancelled, [this, &split](unsigned, size_t job) {
+        SplitFolder& folder = split[job];
+        folder.map = takeFolderMap(*folder.folder, std::move(folder.path));
+    });
+    for (auto& folder : split)
+        m_madeMaps.emplace(folder.folder, std::move(folder.map));
+    return takeFolderMap(m_root, m_rootPath);
 }
 
-// The tree is given up as its maps are made: names and paths move into
-// them, and what has been turned into maps is released at once, so the
-// answer reuses the tree's memory.
-ValueMap DiskTree::takeFolderMap(DiskFolder& folder) {
-    ValueList children = takeChildMaps(folder);
-    release(folder);
-    return nodeMap(std::move(folder.name), std::move(folder.path), folder.bytes, folder.files, true,
-                   std::move(children));
-}
-
-ValueList DiskTree::takeChildMaps(DiskFolder& folder) {
-    if (folder.level >= m_depth) return {};
-    std::vector<Child> children;
+DiskTree::Fold DiskTree::fold(DiskFolder& folder) const {
+    Fold result{{}, folder.droppedLeafBytes};
+    if (folder.level >= m_depth) return result;
+    auto& children = result.kept;
+    children.reserve(folder.subfolders.size() + folder.leaves.size());
     for (const auto& subfolder : folder.subfolders)
         if (subfolder->files > 0)
             children.push_back(Child{&subfolder->name, subfolder->bytes, subfolder.get()});
     for (auto& leaf : folder.leaves)
         children.push_back(Child{&leaf.name, leaf.size, nullptr});
-    std::sort(children.begin(), children.end(), [](const Child& left, const Child& right) {
-        return largerFirst(left.size, *left.name, right.size, *right.name);
-    });
-    std::int64_t dropped = folder.droppedLeafBytes;
-    ValueList maps;
-    for (size_t i = 0; i < children.size(); ++i) {
-        const Child& child = children[i];
-        if (i >= kMostChildren) {
-            dropped += child.size;
-        } else if (child.folder) {
-            maps.push_back(takeFolderMap(*child.folder));
-        } else {
-            std::string path = platform::joinPath(folder.path, *child.name);
-            maps.push_back(
-                nodeMap(std::move(*child.name), std::move(path), child.size, 1, false, {}));
-        }
+    const size_t kept = std::min(children.size(), kMostChildren);
+    std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(kept),
+                      children.end(), [](const Child& left, const Child& right) {
+                          return largerFirst(left.size, *left.name, right.size, *right.name);
+                      });
+    for (size_t i = kept; i < children.size(); ++i)
+        result.dropped += children[i].size;
+    children.resize(kept);
+    return result;
+}
+
+void DiskTree::collectSplitFolders(DiskFolder& folder, const std::string& path,
+                                   std::vector<SplitFolder>& split) const {
+    if (folder.level == kSplitLevel) {
+        split.push_back(SplitFolder{&folder, path, {}});
+        return;
     }
-    if (dropped > 0) {
-        ValueMap other = nodeMap(kOtherName, "", dropped, 0, false, {}, 7);
+    for (const Child& child : fold(folder).kept)
+        if (child.folder)
+            collectSplitFolders(*child.folder, platform::joinPath(path, *child.name), split);
+}
+
+// The tree is given up as its maps are made: names move into them, and what
+// has been turned into maps is released at once, so the answer reuses the
+// tree's memory.
+ValueMap DiskTree::takeFolderMap(DiskFolder& folder, std::string path) {
+    if (const auto made = m_madeMaps.find(&folder); made != m_madeMaps.end())
+        return std::move(made->second);
+    ValueList children = takeChildMaps(folder, path);
+    release(folder);
+    return nodeMap(std::move(folder.name), std::move(path), folder.bytes, folder.files, true,
+                   std::move(children));
+}
+
+ValueList DiskTree::takeChildMaps(DiskFolder& folder, const std::string& path) {
+    const Fold folded = fold(folder);
+    ValueList maps;
+    maps.reserve(folded.kept.size() + (folded.dropped > 0 ? 1 : 0));
+    for (const Child& child : folded.kept) {
+        std::string childPath = platform::joinPath(path, *child.name);
+        if (child.folder)
+            maps.push_back(takeFolderMap(*child.folder, std::move(childPath)));
+        else
+            maps.push_back(
+                nodeMap(std::move(*child.name), std::move(childPath), child.size, 1, false, {}));
+    }
+    if (folded.dropped > 0) {
+        ValueMap other = nodeMap(kOtherName, "", folded.dropped, 0, false, {}, 7);
         other.emplace("isOther", true);
         maps.push_back(std::move(other));
     }

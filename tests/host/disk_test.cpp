@@ -114,6 +114,30 @@ TEST(DiskTest, ChildrenBeyondFortyFoldIntoOneOtherNode) {
     expectConsistent(Value(result));
 }
 
+// Many files of one size: the forty kept are the largest, then the first
+// names, whatever order the folder lists them in.
+TEST(DiskTest, EqualSizesAreKeptByNameAmongManyFiles) {
+    TempTree tree;
+    for (int i = 199; i >= 0; --i) {
+        const std::string name = (i < 10 ? "f00" : i < 100 ? "f0" : "f") + std::to_string(i);
+        tree.file("same/" + name, i == 150 ? 100 : i == 20 ? 50 : 7);
+    }
+    tree.file("same/sub/inner.bin", 7);
+    ScanHarness harness;
+    const ValueMap result = analyze(harness, tree.text(), 2);
+    const Value& same = *child(result, "same");
+    std::vector<std::string> names;
+    for (const auto& item : listOf(same, "children"))
+        names.push_back(textOf(item, "name"));
+    std::vector<std::string> expected{"f150", "f020"};
+    for (int i = 0; expected.size() < 40; ++i)
+        if (i != 20) expected.push_back((i < 10 ? "f00" : "f0") + std::to_string(i));
+    expected.push_back("\xE2\x80\xA6");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(numberOf(listOf(same, "children").back(), "size"), 161 * 7);
+    expectConsistent(Value(result));
+}
+
 TEST(DiskTest, HiddenFilesCountLinksAndLoopsDoNot) {
     TempTree outside;
     outside.file("big.bin", 5000);
