@@ -131,9 +131,9 @@ void DiskTree::sumUp() {
     }
 }
 
-// The maps of the folders at kSplitLevel are made side by side, each by one
-// thread, before the levels above them: making maps is mostly the first
-// touch of the answer's memory, which costs alike on every core.
+// The maps of the folders at kSplitLevel are made first, side by side,
+// then the levels above them: most of the time making maps goes to the
+// first touch of the answer's fresh memory, and that runs on every core.
 ValueMap DiskTree::takeRootMap(unsigned threads) {
     std::vector<SplitFolder> split;
     collectSplitFolders(m_root, m_rootPath, split);

@@ -6,9 +6,10 @@
 //
 // Contract: during the walk, addFolder() and addFile() for a folder are
 // called only by the thread that visits that folder; the rest is called
-// after the walk, by one thread (takeRootMap() has helpers of its own). Which thread read what
-// first does not change the answer: names of one file are resolved by their place in the walk's
-// depth-first order, children of equal size by name.
+// after the walk, by one thread (takeRootMap() starts helpers of its own).
+// Which thread read what first does not change the answer: names of one
+// file are resolved by their place in the walk's depth-first order,
+// children of equal size by name.
 
 #include "../platform/folder_listing.h"
 #include "../value.h"
