@@ -33,8 +33,9 @@ struct ThemeDir {
     int distance;
 };
 
-// The Icon Theme specification's DirectoryMatchesSize (distance 0) and
-// DirectorySizeDistance in one.
+// How far an icon theme folder's sizes are from the wanted one, by the
+// freedesktop icon lookup rules (DirectoryMatchesSize is distance 0, and
+// DirectorySizeDistance otherwise), in one.
 int sizeDistance(const KeyFileGroup& group, int wanted) {
     const int size = intValue(group, "Size", 0);
     const auto type = group.find("Type");

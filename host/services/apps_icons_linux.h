@@ -1,8 +1,8 @@
 #pragma once
 
 // Program icons on Linux: the file a desktop entry's Icon value names,
-// found through the hicolor icon theme (freedesktop Icon Theme
-// specification) or /usr/share/pixmaps, as PNG or SVG bytes in Base64.
+// found through the hicolor icon theme (the freedesktop icon lookup) or
+// /usr/share/pixmaps, as PNG or SVG bytes in Base64.
 
 #include "apps_desktop_entry.h"
 

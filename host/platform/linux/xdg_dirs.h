@@ -1,6 +1,6 @@
 #pragma once
 
-// The XDG base directories, as the basedir specification resolves them: a
+// The XDG base directories, resolved as freedesktop desktops resolve them: a
 // variable that is unset, empty or relative takes its default.
 
 #include <string>
