@@ -2,7 +2,7 @@
 
 #include "../platform/platform.h"
 #include "../scan/folder_walk.h"
-#include "../scan/walk_counter.h"
+#include "../scan/walk_progress.h"
 #include "disk_tree.h"
 
 #include <algorithm>
@@ -26,17 +26,10 @@ class DiskCollector : public scan::FolderVisitor {
         for (const auto& entry : listing.folders)
             subfolderTokens.push_back(
                 &m_tree.addFolder(folder, listing.name(entry), entry.position));
-        scan::WalkCounter::Batch batch = m_filesSeen.start(listing.files.size());
-        std::int64_t bytes = 0;
+        scan::WalkProgress::FolderPass pass(m_progress, walked.path, listing.files.size());
         for (const auto& file : listing.files) {
             if (m_context.cancelRequested()) break;
-            const std::int64_t seen = batch.next();
-            bytes += file.size;
-            if (seen % kProgressEvery == 0)
-                m_context.emitProgress("disk", platform::joinPath(walked.path, listing.name(file)),
-                                       static_cast<std::uint64_t>(seen),
-                                       static_cast<std::uint64_t>(m_bytesSeen.load() + bytes),
-                                       false);
+            pass.seeFile(listing.name(file), file.size);
             if (file.identity.mayHaveOtherNames)
                 m_sharedNames[worker].push_back(SharedName{
                     file.identity, &folder, file.position, file.size,
@@ -44,7 +37,6 @@ class DiskCollector : public scan::FolderVisitor {
             else
                 m_tree.addFile(folder, listing.name(file), file.size);
         }
-        m_bytesSeen += bytes;
     }
 
     std::vector<SharedName> sharedNames() {
@@ -58,8 +50,7 @@ class DiskCollector : public scan::FolderVisitor {
     ServiceContext& m_context;
     DiskTree& m_tree;
     std::vector<std::vector<SharedName>> m_sharedNames;
-    scan::WalkCounter m_filesSeen;
-    std::atomic<std::int64_t> m_bytesSeen{0};
+    scan::WalkProgress m_progress{m_context, "disk", kProgressEvery, true};
 };
 
 int depthArgument(const Args& args) {

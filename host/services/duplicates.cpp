@@ -3,7 +3,7 @@
 #include "../platform/platform.h"
 #include "../scan/digest_text.h"
 #include "../scan/folder_walk.h"
-#include "../scan/walk_counter.h"
+#include "../scan/walk_progress.h"
 #include "duplicates_hashing.h"
 
 #include <algorithm>
@@ -22,13 +22,10 @@ class CandidateCollector : public scan::FolderVisitor {
     void visit(unsigned worker, const scan::WalkedFolder& folder,
                const platform::FolderListing& listing, std::vector<void*>&) override {
         auto& found = m_found[worker];
-        scan::WalkCounter::Batch batch = m_filesSeen.start(listing.files.size());
+        scan::WalkProgress::FolderPass pass(m_progress, folder.path, listing.files.size());
         for (const auto& file : listing.files) {
             if (m_context.cancelRequested()) break;
-            const std::int64_t seen = batch.next();
-            if (seen % kWalkProgressEvery == 0)
-                m_context.emitProgress("dupes", platform::joinPath(folder.path, listing.name(file)),
-                                       static_cast<std::uint64_t>(seen), 0, false);
+            pass.seeFile(listing.name(file), file.size);
             if (file.size >= m_minSize)
                 found.push_back(
                     scan::DuplicateCandidate{platform::joinPath(folder.path, listing.name(file)),
@@ -36,7 +33,7 @@ class CandidateCollector : public scan::FolderVisitor {
         }
     }
 
-    std::int64_t filesSeen() const { return m_filesSeen.value(); }
+    std::int64_t filesSeen() const { return m_progress.files(); }
 
     std::vector<scan::DuplicateCandidate> candidates() {
         std::vector<scan::DuplicateCandidate> all;
@@ -49,7 +46,7 @@ class CandidateCollector : public scan::FolderVisitor {
     ServiceContext& m_context;
     std::int64_t m_minSize;
     std::vector<std::vector<scan::DuplicateCandidate>> m_found;
-    scan::WalkCounter m_filesSeen;
+    scan::WalkProgress m_progress{m_context, "dupes", kWalkProgressEvery, false};
 };
 
 Value groupMap(const DuplicateGroup& group) {

@@ -3,7 +3,7 @@
 #include "../file_record.h"
 #include "../platform/platform.h"
 #include "../scan/folder_walk.h"
-#include "../scan/walk_counter.h"
+#include "../scan/walk_progress.h"
 
 #include <algorithm>
 
@@ -44,27 +44,19 @@ class LargeFileCollector : public scan::FolderVisitor {
     void visit(unsigned worker, const scan::WalkedFolder& folder,
                const platform::FolderListing& listing, std::vector<void*>&) override {
         auto& found = m_found[worker];
-        scan::WalkCounter::Batch batch = m_filesSeen.start(listing.files.size());
-        std::int64_t bytes = 0;
+        scan::WalkProgress::FolderPass pass(m_progress, folder.path, listing.files.size());
         for (const auto& file : listing.files) {
             if (m_context.cancelRequested()) break;
-            const std::int64_t seen = batch.next();
-            bytes += file.size;
-            if (seen % kProgressEvery == 0)
-                m_context.emitProgress("large", platform::joinPath(folder.path, listing.name(file)),
-                                       static_cast<std::uint64_t>(seen),
-                                       static_cast<std::uint64_t>(m_bytesSeen.load() + bytes),
-                                       false);
+            pass.seeFile(listing.name(file), file.size);
             if (file.size < m_minSize) continue;
             found.push_back(Candidate{platform::joinPath(folder.path, listing.name(file)),
                                       file.nameLength, file.size});
             if (found.size() >= 4 * kMostItems) keepLargest(found);
         }
-        m_bytesSeen += bytes;
     }
 
-    std::int64_t filesSeen() const { return m_filesSeen.value(); }
-    std::int64_t bytesSeen() const { return m_bytesSeen.load(); }
+    std::int64_t filesSeen() const { return m_progress.files(); }
+    std::int64_t bytesSeen() const { return m_progress.bytes(); }
 
     std::vector<Candidate> largest() {
         std::vector<Candidate> all;
@@ -79,8 +71,7 @@ class LargeFileCollector : public scan::FolderVisitor {
     ServiceContext& m_context;
     std::int64_t m_minSize;
     std::vector<std::vector<Candidate>> m_found;
-    scan::WalkCounter m_filesSeen;
-    std::atomic<std::int64_t> m_bytesSeen{0};
+    scan::WalkProgress m_progress{m_context, "large", kProgressEvery, true};
 };
 
 Value itemMap(const Candidate& candidate) {
