@@ -4,7 +4,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme.h"
 #include "folder_picker.h"
-#include "host/services/shell.h"
+#include "host/services/shell/shell.h"
 #include "main_window.h"
 #include "process_setup.h"
 #include "window_grab.h"

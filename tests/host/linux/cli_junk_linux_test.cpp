@@ -2,10 +2,10 @@
 // mount namespace of the test's own where /var is an empty tmpfs that the
 // fixture fills. Needs root for the namespace; skipped otherwise.
 
+#include "../junk/junk_fixture_linux.h"
 #include "child_process.h"
 #include "cli/json_value.h"
 #include "host/platform/linux/mount_points.h"
-#include "junk_fixture.h"
 #include "support/junk_result.h"
 #include "support/value_print.h"
 

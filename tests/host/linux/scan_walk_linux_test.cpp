@@ -2,9 +2,9 @@
 // files, mount points and what the user may not read.
 
 #include "child_process.h"
-#include "host/services/disk.h"
-#include "host/services/duplicates.h"
-#include "host/services/large_files.h"
+#include "host/services/disk/disk.h"
+#include "host/services/duplicates/duplicates.h"
+#include "host/services/large_files/large_files.h"
 #include "scan_harness.h"
 #include "support/temp_tree.h"
 

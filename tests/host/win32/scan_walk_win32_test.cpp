@@ -1,9 +1,9 @@
 // What the scans' walk reads from Windows attributes: hidden and system
 // entries, files whose data is elsewhere, files locked against reading.
 
-#include "host/services/disk.h"
-#include "host/services/duplicates.h"
-#include "host/services/large_files.h"
+#include "host/services/disk/disk.h"
+#include "host/services/duplicates/duplicates.h"
+#include "host/services/large_files/large_files.h"
 #include "scan_harness.h"
 #include "support/temp_tree.h"
 

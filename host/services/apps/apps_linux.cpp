@@ -1,0 +1,82 @@
+#include "../../platform/platform.h"
+#include "apps_source.h"
+#include "desktop_files_linux.h"
+#include "icons_linux.h"
+#include "package_join_linux.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace orvane::host::services {
+namespace {
+
+constexpr int kIconSize = 48;
+
+std::string messagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (std::string value = platform::envVar(variable); !value.empty()) return value;
+    return {};
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<ListedEntry> listedEntries() {
+    const std::string locale = messagesLocale();
+    std::vector<ListedEntry> entries;
+    for (const DesktopFile& file : findDesktopFiles(desktopEntryDirs())) {
+        DesktopEntry entry = readDesktopEntry(readText(file.path), locale);
+        if (!entry.isApplication || entry.noDisplay || entry.hidden || entry.name.empty()) continue;
+        entries.push_back({file.path, std::move(entry)});
+    }
+    return entries;
+}
+
+// One query per package manager that owns at least one entry.
+PackageFacts askPackageManagers(const std::vector<ListedEntry>& entries) {
+    std::vector<std::string> dpkgFiles;
+    bool anyFlatpak = false;
+    bool anySnap = false;
+    for (const auto& listed : entries) {
+        const PackageKind kind = packageKindOf(listed);
+        if (kind == PackageKind::Dpkg) dpkgFiles.push_back(listed.path);
+        anyFlatpak |= kind == PackageKind::Flatpak;
+        anySnap |= kind == PackageKind::Snap;
+    }
+    PackageFacts facts;
+    facts.dpkgOwners = queryDpkgOwners(dpkgFiles);
+    std::set<std::string> packages;
+    for (const auto& [file, package] : facts.dpkgOwners)
+        packages.insert(package);
+    facts.dpkgPackages = queryDpkgPackages({packages.begin(), packages.end()});
+    if (anyFlatpak) facts.flatpakVersions = queryFlatpakVersions();
+    if (anySnap) facts.snaps = querySnaps();
+    return facts;
+}
+
+} // namespace
+
+// A package with several desktop entries is one program: it is uninstalled
+// as a whole, so its first entry (by desktop-file ID) stands for it.
+void collectInstalledApps(AppCollector& collector) {
+    const std::vector<ListedEntry> entries = listedEntries();
+    const PackageFacts facts = askPackageManagers(entries);
+    const IconLookup icons(iconBaseDirs(), kIconSize);
+    std::set<std::string> seenPackages;
+    for (const auto& listed : entries) {
+        std::optional<JoinedApp> joined = joinToPackage(listed, facts);
+        if (!joined || !seenPackages.insert(joined->app.bundleId).second) continue;
+        if (!collector.claimName(joined->app.name)) continue;
+        InstalledApp& app = joined->app;
+        app.size = appSize(joined->recordedBytes, app.path, collector.context().cancelFlag());
+        app.icon = iconFileAsBase64(icons.findFile(listed.entry.icon));
+        collector.add(std::move(app));
+    }
+}
+
+} // namespace orvane::host::services

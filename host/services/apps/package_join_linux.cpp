@@ -1,0 +1,88 @@
+#include "package_join_linux.h"
+
+namespace orvane::host::services {
+namespace {
+
+constexpr std::string_view kSnapDesktopDir = "/var/lib/snapd/desktop/applications/";
+constexpr std::string_view kFlatpakExports = "/exports/share/applications/";
+
+std::string snapNameOf(const ListedEntry& listed) {
+    if (!listed.entry.snapInstanceName.empty()) return listed.entry.snapInstanceName;
+    const std::string file = listed.path.substr(listed.path.rfind('/') + 1);
+    return file.substr(0, file.find('_'));
+}
+
+std::optional<JoinedApp> joinDpkg(const ListedEntry& listed, const PackageFacts& facts) {
+    const auto owner = facts.dpkgOwners.find(listed.path);
+    if (owner == facts.dpkgOwners.end()) return std::nullopt;
+    const auto package = facts.dpkgPackages.find(owner->second);
+    if (package == facts.dpkgPackages.end() || !package->second.installed) return std::nullopt;
+    JoinedApp joined;
+    joined.app.bundleId = "dpkg:" + owner->second;
+    joined.app.version = package->second.version;
+    joined.app.publisher = publisherOfMaintainer(package->second.maintainer);
+    joined.app.uninstall = "pkexec apt-get remove -y " + owner->second;
+    joined.recordedBytes = package->second.installedKiB * 1024;
+    return joined;
+}
+
+// The installation is the folder above "exports": the user's
+// ~/.local/share/flatpak or the system's /var/lib/flatpak.
+std::optional<JoinedApp> joinFlatpak(const ListedEntry& listed, const PackageFacts& facts) {
+    const std::string& id = listed.entry.flatpakId;
+    const auto version = facts.flatpakVersions.find(id);
+    const size_t exports = listed.path.find(kFlatpakExports);
+    if (version == facts.flatpakVersions.end() || exports == std::string::npos) return std::nullopt;
+    const std::string installation = listed.path.substr(0, exports);
+    const bool system = installation == "/var/lib/flatpak";
+    JoinedApp joined;
+    joined.app.bundleId = "flatpak:" + id;
+    joined.app.version = version->second;
+    joined.app.path = installation + "/app/" + id;
+    joined.app.uninstall = std::string("flatpak uninstall --noninteractive ") +
+                           (system ? "--system " : "--user ") + id;
+    return joined;
+}
+
+std::optional<JoinedApp> joinSnap(const ListedEntry& listed, const PackageFacts& facts) {
+    const std::string name = snapNameOf(listed);
+    const auto snap = facts.snaps.find(name);
+    if (snap == facts.snaps.end()) return std::nullopt;
+    JoinedApp joined;
+    joined.app.bundleId = "snap:" + name;
+    joined.app.version = snap->second.version;
+    joined.app.publisher = snap->second.publisher;
+    // The mounted /snap/NAME tree is another file system that a size walk
+    // does not enter; the snap file itself holds the program.
+    joined.app.path = "/var/lib/snapd/snaps/" + name + "_" + snap->second.revision + ".snap";
+    joined.app.uninstall = "snap remove " + name;
+    return joined;
+}
+
+} // namespace
+
+PackageKind packageKindOf(const ListedEntry& listed) {
+    if (!listed.entry.flatpakId.empty()) return PackageKind::Flatpak;
+    if (!listed.entry.snapInstanceName.empty() || listed.path.rfind(kSnapDesktopDir, 0) == 0)
+        return PackageKind::Snap;
+    return PackageKind::Dpkg;
+}
+
+std::optional<JoinedApp> joinToPackage(const ListedEntry& listed, const PackageFacts& facts) {
+    std::optional<JoinedApp> joined;
+    switch (packageKindOf(listed)) {
+    case PackageKind::Dpkg:
+        joined = joinDpkg(listed, facts);
+        break;
+    case PackageKind::Flatpak:
+        joined = joinFlatpak(listed, facts);
+        break;
+    case PackageKind::Snap:
+        joined = joinSnap(listed, facts);
+        break;
+    }
+    if (joined) joined->app.name = listed.entry.name;
+    return joined;
+}
+
+} // namespace orvane::host::services

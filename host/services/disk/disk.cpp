@@ -1,0 +1,81 @@
+#include "disk.h"
+
+#include "../../platform/platform.h"
+#include "../../scan/folder_walk.h"
+#include "../../scan/walk_progress.h"
+#include "disk_tree.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvane::host::services {
+namespace {
+
+constexpr std::int64_t kDefaultDepth = 3;
+constexpr std::int64_t kProgressEvery = 2000;
+
+class DiskCollector : public scan::FolderVisitor {
+  public:
+    DiskCollector(ServiceContext& context, DiskTree& tree, unsigned workers)
+        : m_context(context), m_tree(tree), m_sharedNames(workers) {}
+
+    void visit(unsigned worker, const scan::WalkedFolder& walked,
+               const platform::FolderListing& listing,
+               std::vector<void*>& subfolderTokens) override {
+        DiskFolder& folder = *static_cast<DiskFolder*>(walked.token);
+        for (const auto& entry : listing.folders)
+            subfolderTokens.push_back(
+                &m_tree.addFolder(folder, listing.name(entry), entry.position));
+        scan::WalkProgress::FolderPass pass(m_progress, walked.path, listing.files.size());
+        for (const auto& file : listing.files) {
+            if (m_context.cancelRequested()) break;
+            pass.seeFile(listing.name(file), file.size);
+            if (file.identity.mayHaveOtherNames)
+                m_sharedNames[worker].push_back(SharedName{
+                    file.identity, &folder, file.position, file.size,
+                    m_tree.filesGetNodes(folder) ? std::string(listing.name(file)) : ""});
+            else
+                m_tree.addFile(folder, listing.name(file), file.size);
+        }
+    }
+
+    std::vector<SharedName> sharedNames() {
+        std::vector<SharedName> all;
+        for (auto& names : m_sharedNames)
+            std::move(names.begin(), names.end(), std::back_inserter(all));
+        return all;
+    }
+
+  private:
+    ServiceContext& m_context;
+    DiskTree& m_tree;
+    std::vector<std::vector<SharedName>> m_sharedNames;
+    scan::WalkProgress m_progress{m_context, "disk", kProgressEvery, true};
+};
+
+int depthArgument(const Args& args) {
+    const std::int64_t depth = args.argInt("depth", kDefaultDepth);
+    return static_cast<int>(std::clamp<std::int64_t>(depth, -1, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+ValueMap analyzeDisk(ServiceContext& context, const Args& args) {
+    const std::string root = args.argString("path", platform::profileFolder());
+    DiskTree tree(root, depthArgument(args));
+    const unsigned threads = scan::scanThreads();
+    DiskCollector collector(context, tree, threads);
+    scan::walkFolders(root, &tree.root(), platform::WalkRules::Everything, context.cancelFlag(),
+                      threads, collector);
+    tree.addSharedNames(collector.sharedNames());
+    tree.sumUp();
+    const DiskFolder& top = tree.root();
+    context.emitProgress("disk", "", static_cast<std::uint64_t>(top.files),
+                         static_cast<std::uint64_t>(top.bytes), true);
+    ValueMap result = tree.takeRootMap(threads);
+    result.emplace("scanned", top.files);
+    result.emplace("cancelled", context.cancelRequested());
+    return result;
+}
+
+} // namespace orvane::host::services

@@ -1,0 +1,27 @@
+#pragma once
+
+// "scanDuplicates": groups of distinct files with identical content under a
+// folder, found by size, then by the SHA-256 of the first 64 KiB, then by
+// the SHA-256 of the whole content.
+//
+// Arguments: "root" (default the profile folder), "minSize" (default
+// 1048576; smaller files are only counted). The walk is the filtered walk
+// of the large files scan.
+// Result: "groups" (each {"size", "hash", "files": [{"path", "name", "size",
+// "modified"}] in path order, "wasted": (copies - 1) x size}, largest
+// "wasted" first), "scanned" (files the walk visited), "wasted" (the sum)
+// and "cancelled". Progress: task "dupes", every 500th file while walking,
+// then after each size bucket (count buckets done, bytes wasted so far),
+// then one forced record (files seen, wasted).
+// Hard links of one file are one file, not copies; files whose data is not
+// on the disk are counted but never read.
+// Reads only: files are opened for reading, nothing is changed.
+
+#include "../../args.h"
+#include "../../service_context.h"
+
+namespace orvane::host::services {
+
+ValueMap scanDuplicates(ServiceContext& context, const Args& args);
+
+} // namespace orvane::host::services

@@ -1,0 +1,40 @@
+#pragma once
+
+// The duplicate finder's hashing: each size bucket split by the digest of
+// its files' first 64 KiB, then by the digest of their whole content, with
+// the reads spread over several threads. The files of one prefix group are
+// read side by side, so that copies are compared, not hashed again.
+//
+// Contract: matchBuckets() returns the groups of two or more files with
+// equal content. The cancel flag is read before each file's prefix, before
+// each prefix group's whole contents and between their blocks; after it
+// rose, the groups of the files hashed until then are still formed.
+// bucketDone is called once per bucket, from any of the threads, with no
+// lock held.
+
+#include "../../platform/content_digest.h"
+#include "../../scan/duplicate_stages.h"
+
+#include <atomic>
+#include <functional>
+#include <span>
+
+namespace orvane::host::services {
+
+struct DuplicateGroup {
+    std::int64_t size = 0;
+    platform::Sha256 sha256{};
+    // In path order.
+    std::vector<std::string> paths;
+
+    std::int64_t wasted() const { return static_cast<std::int64_t>(paths.size() - 1) * size; }
+};
+
+using BucketDone =
+    std::function<void(const scan::SizeBucket& bucket, std::span<const DuplicateGroup> groups)>;
+
+std::vector<DuplicateGroup> matchBuckets(const std::vector<scan::SizeBucket>& buckets,
+                                         unsigned threads, const std::atomic<bool>& cancel,
+                                         const BucketDone& bucketDone);
+
+} // namespace orvane::host::services

@@ -1,0 +1,168 @@
+#include "junk_scan.h"
+
+#include "../../file_record.h"
+#include "../../platform/platform.h"
+#include "../../text_case.h"
+#include "junk_fs.h"
+
+#include <algorithm>
+
+namespace orvane::host::services {
+namespace {
+
+constexpr std::string_view kTask = "junk";
+constexpr std::string_view kTrashPath = "recycle:";
+constexpr std::string_view kTrashName = "Recycle Bin";
+
+// Junk items carry no extension.
+FileRecord junkItem(std::string path, std::string name, std::int64_t size, bool isDir,
+                    std::int64_t modified) {
+    return {std::move(path), std::move(name), size, isDir, modified, ""};
+}
+
+bool isProperAncestor(std::string_view ancestor, std::string_view path) {
+    return path.size() > ancestor.size() && path.starts_with(ancestor) &&
+           (path[ancestor.size()] == '\\' || path[ancestor.size()] == '/');
+}
+
+class JunkScan {
+  public:
+    JunkScan(ServiceContext& context, const JunkTable& table, Trash& trash)
+        : m_context(context), m_table(table), m_trash(trash) {
+        for (const auto& category : table.categories)
+            for (const auto& root : category.roots)
+                m_overlap.push_back(toLowerText(root));
+    }
+
+    ValueMap run() {
+        ValueList categories;
+        for (const auto& category : m_table.categories) {
+            if (m_context.cancelRequested()) break;
+            categories.emplace_back(scanCategory(category));
+        }
+        m_context.emitProgress(kTask, "", m_count, static_cast<std::uint64_t>(m_bytes), true);
+        return ValueMap{{"categories", std::move(categories)},
+                        {"total", m_bytes},
+                        {"count", static_cast<std::int64_t>(m_count)},
+                        {"cancelled", m_context.cancelRequested()}};
+    }
+
+  private:
+    ValueMap scanCategory(const JunkCategory& category) {
+        std::vector<FileRecord> items;
+        if (category.mode == ListingMode::Trash)
+            addTrashItem(items);
+        else if (category.mode == ListingMode::PrefixedFiles)
+            addPrefixedFiles(category, items);
+        else
+            scanRoots(category, items);
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& a, const auto& b) { return a.size > b.size; });
+        std::int64_t size = 0;
+        ValueList maps;
+        for (const auto& item : items) {
+            size += item.size;
+            maps.emplace_back(toFileItemMap(item));
+        }
+        return ValueMap{{"id", category.id}, {"size", size}, {"items", std::move(maps)}};
+    }
+
+    void addTrashItem(std::vector<FileRecord>& items) {
+        const auto total = m_trash.totalBytes();
+        if (total && *total >= 1)
+            add(items, junkItem(std::string(kTrashPath), std::string(kTrashName), *total, true, 0),
+                false);
+    }
+
+    void addPrefixedFiles(const JunkCategory& category, std::vector<FileRecord>& items) {
+        for (const auto& name : childNames(category.listedFolder)) {
+            const std::string lower = toLowerText(name);
+            if (std::none_of(category.namePrefixes.begin(), category.namePrefixes.end(),
+                             [&](const auto& prefix) { return lower.starts_with(prefix); }))
+                continue;
+            const std::string path = childPath(category.listedFolder, name);
+            const std::int64_t size = platform::pathSize(path, m_context.cancelFlag());
+            if (size > 0)
+                add(items, junkItem(path, name, size, false, platform::modifiedTime(path)), false);
+        }
+    }
+
+    void scanRoots(const JunkCategory& category, std::vector<FileRecord>& items) {
+        std::vector<std::string> scanned;
+        for (const auto& root : category.roots) {
+            if (m_context.cancelRequested()) return;
+            // A root named twice (TEMP inside the Windows folder's Temp, say)
+            // is listed once.
+            const std::string lowerRoot = toLowerText(root);
+            if (std::find(scanned.begin(), scanned.end(), lowerRoot) != scanned.end()) continue;
+            scanned.push_back(lowerRoot);
+            const EntryKind kind = entryKind(root);
+            if (kind == EntryKind::Missing) continue;
+            if (category.mode == ListingMode::Expand && kind == EntryKind::Folder)
+                expandRoot(category, root, lowerRoot, items);
+            else
+                addWholeRoot(root, kind == EntryKind::Folder, items);
+        }
+    }
+
+    void expandRoot(const JunkCategory& category, const std::string& root,
+                    const std::string& lowerRoot, std::vector<FileRecord>& items) {
+        for (const auto& name : childNames(root)) {
+            if (m_context.cancelRequested()) return;
+            const std::string path = childPath(root, name);
+            if (belongsToAnotherRoot(toLowerText(path), lowerRoot)) continue;
+            if (category.keepChild && !category.keepChild(path, name)) continue;
+            const std::int64_t size = platform::pathSize(path, m_context.cancelFlag());
+            if (size <= 0) continue;
+            const bool isFolder = entryKind(path) == EntryKind::Folder;
+            add(items, junkItem(path, name, size, isFolder, platform::modifiedTime(path)), true);
+        }
+    }
+
+    void addWholeRoot(const std::string& root, bool isFolder, std::vector<FileRecord>& items) {
+        const std::int64_t size = platform::pathSize(root, m_context.cancelFlag());
+        if (size > 0) add(items, junkItem(root, displayPath(root), size, isFolder, 0), true);
+    }
+
+    bool belongsToAnotherRoot(const std::string& lowerChild, const std::string& lowerRoot) const {
+        return std::any_of(m_overlap.begin(), m_overlap.end(), [&](const std::string& other) {
+            return other != lowerRoot &&
+                   (other == lowerChild || isProperAncestor(lowerChild, other));
+        });
+    }
+
+    std::string displayPath(const std::string& root) const {
+        const std::string& profile = m_table.profile;
+        if (profile.empty() || !root.starts_with(profile)) return root;
+        return "~" + root.substr(profile.size());
+    }
+
+    void add(std::vector<FileRecord>& items, FileRecord item, bool sendProgress) {
+        ++m_count;
+        m_bytes += item.size;
+        if (sendProgress)
+            m_context.emitProgress(kTask, item.path, m_count, static_cast<std::uint64_t>(m_bytes),
+                                   false);
+        items.push_back(std::move(item));
+    }
+
+    ServiceContext& m_context;
+    const JunkTable& m_table;
+    Trash& m_trash;
+    std::vector<std::string> m_overlap;
+    std::uint64_t m_count = 0;
+    std::int64_t m_bytes = 0;
+};
+
+} // namespace
+
+ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash) {
+    return JunkScan(context, table, trash).run();
+}
+
+ValueMap scanJunk(ServiceContext& context, const Args&) {
+    const auto trash = openUserTrash();
+    return scanJunkTable(context, systemJunkTable(), *trash);
+}
+
+} // namespace orvane::host::services

@@ -1,0 +1,30 @@
+#pragma once
+
+// "scanJunk": measures every category of the junk table and lists its items,
+// largest first.
+//
+// Contract: runs on a worker thread and only reads the file system. The
+// result map has exactly "categories" (maps of "id", "size", "items", in
+// table order; a category with nothing found is still listed), "total",
+// "count" and "cancelled". Cancel is checked before each category, root and
+// child; a cancelled scan replies with the categories reached, the one in
+// progress included. Progress goes out under the task "junk" after each item
+// of the Expand and Whole categories, then once forced with the totals.
+//
+// Overlap rule: a child of an Expand root that is, or holds, a root of
+// another category is left to that category, so nothing is counted twice.
+// Deleting what was found is deletion/'s work, never the scan's.
+
+#include "../../args.h"
+#include "../../service_context.h"
+#include "../trash/trash.h"
+#include "table.h"
+
+namespace orvane::host::services {
+
+ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash);
+
+// The system's table and the user's bins.
+ValueMap scanJunk(ServiceContext& context, const Args& args);
+
+} // namespace orvane::host::services

@@ -1,0 +1,44 @@
+#pragma once
+
+// The junk scan's table of categories: the same ten ids in the same order on
+// every platform, each with its roots and the way its items are listed. Each
+// platform builds its table from its own folders (table_win32.h,
+// table_linux.h); one scanner (junk_scan.h) walks any table.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::host::services {
+
+enum class ListingMode {
+    Expand,        // every direct child of a folder root is an item
+    Whole,         // each root is one item
+    Trash,         // the user's bins, as the one item "recycle:"
+    PrefixedFiles, // the entries of one folder whose lower-cased names begin with a prefix
+};
+
+struct JunkCategory {
+    std::string id;
+    ListingMode mode = ListingMode::Whole;
+    // Scanned in order (Expand, Whole); for the other modes they only take
+    // part in the overlap rule.
+    std::vector<std::string> roots;
+    // PrefixedFiles: the folder listed and the lower-case name prefixes.
+    std::string listedFolder;
+    std::vector<std::string> namePrefixes;
+    // Expand: a child is considered only when this holds (null: every child).
+    std::function<bool(const std::string& path, std::string_view name)> keepChild;
+};
+
+struct JunkTable {
+    // A whole root under this folder is shown as "~" and the rest.
+    std::string profile;
+    std::vector<JunkCategory> categories;
+};
+
+// The table of the running system, its bases resolved now.
+JunkTable systemJunkTable();
+
+} // namespace orvane::host::services

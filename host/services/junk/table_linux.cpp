@@ -1,0 +1,146 @@
+#include "table_linux.h"
+
+#include "../../platform/platform.h"
+#include "junk_fs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+namespace orvane::host::services {
+namespace {
+
+constexpr std::int64_t kTempAgeSeconds = 24 * 60 * 60;
+
+// Sockets and lock files of the X server and its peers, and systemd's
+// per-service temp folders: in use while the system runs.
+bool isSessionTempName(std::string_view name) {
+    constexpr std::array<std::string_view, 4> kSessionFolders = {".X11-unix", ".ICE-unix",
+                                                                 ".XIM-unix", ".font-unix"};
+    return std::find(kSessionFolders.begin(), kSessionFolders.end(), name) !=
+               kSessionFolders.end() ||
+           (name.starts_with(".X") && name.ends_with("-lock")) ||
+           name.starts_with("systemd-private-");
+}
+
+// Models and portals that cost hours to fetch again, or are a FUSE mount.
+bool isKeptCacheName(std::string_view name) {
+    return name == "doc" || name == "huggingface" || name == "torch";
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string baseOr(std::string_view variable, const std::string& fallback) {
+    const std::string value = platform::envVar(variable);
+    return withoutTrailingSlashes(value.starts_with('/') ? value : fallback);
+}
+
+std::vector<std::string> under(const std::string& base, std::initializer_list<const char*> tails) {
+    std::vector<std::string> roots;
+    for (const char* tail : tails)
+        roots.push_back(base + tail);
+    return roots;
+}
+
+void append(std::vector<std::string>& roots, std::vector<std::string> more) {
+    roots.insert(roots.end(), more.begin(), more.end());
+}
+
+std::vector<std::string> developerRoots(const XdgJunkBases& b) {
+    return {b.home + "/.npm/_cacache",     b.cacheHome + "/pip",
+            b.cacheHome + "/go-build",     b.cacheHome + "/yarn",
+            b.dataHome + "/pnpm/store",    b.home + "/.cargo/registry/cache",
+            b.home + "/.gradle/caches",    b.dataHome + "/NuGet/v3-cache",
+            b.home + "/.pub-cache/hosted", b.cacheHome + "/JetBrains",
+            b.cacheHome + "/composer"};
+}
+
+// Caches only: cookies, history and passwords are the user's data.
+std::vector<std::string> browserRoots(const XdgJunkBases& b) {
+    std::vector<std::string> roots;
+    for (const char* browser : {"/google-chrome", "/chromium", "/BraveSoftware/Brave-Browser",
+                                "/microsoft-edge", "/vivaldi"})
+        append(roots, under(b.cacheHome + browser, {"/Default/Cache", "/Default/Code Cache"}));
+    for (const char* browser :
+         {"/google-chrome", "/chromium", "/BraveSoftware/Brave-Browser", "/microsoft-edge"})
+        append(roots, under(b.configHome + browser,
+                            {"/Default/GPUCache", "/Default/Service Worker/CacheStorage"}));
+    roots.push_back(b.cacheHome + "/opera/Cache");
+    const std::string firefox = b.cacheHome + "/mozilla/firefox";
+    for (const auto& profile : childNames(firefox))
+        roots.push_back(childPath(firefox, profile) + "/cache2");
+    return roots;
+}
+
+JunkCategory category(std::string id, ListingMode mode, std::vector<std::string> roots) {
+    JunkCategory result;
+    result.id = std::move(id);
+    result.mode = mode;
+    result.roots = std::move(roots);
+    return result;
+}
+
+} // namespace
+
+bool isStaleOwnTempEntry(const std::string& path, std::int64_t now) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || info.st_uid != ::geteuid()) return false;
+    if (S_ISSOCK(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) ||
+        S_ISBLK(info.st_mode))
+        return false;
+    std::int64_t youngest = std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec);
+    if (!S_ISDIR(info.st_mode)) youngest = std::max<std::int64_t>(youngest, info.st_atim.tv_sec);
+    return now - youngest >= kTempAgeSeconds;
+}
+
+XdgJunkBases currentXdgJunkBases() {
+    XdgJunkBases bases;
+    bases.home = withoutTrailingSlashes(platform::profileFolder());
+    bases.cacheHome = baseOr("XDG_CACHE_HOME", bases.home + "/.cache");
+    bases.configHome = baseOr("XDG_CONFIG_HOME", bases.home + "/.config");
+    bases.dataHome = baseOr("XDG_DATA_HOME", bases.home + "/.local/share");
+    bases.tempDir = baseOr("TMPDIR", "/tmp");
+    bases.now = static_cast<std::int64_t>(std::time(nullptr));
+    return bases;
+}
+
+JunkTable xdgJunkTable(const XdgJunkBases& b) {
+    JunkTable table;
+    table.profile = b.home;
+    auto& categories = table.categories;
+    categories.push_back(category("temp", ListingMode::Expand, {b.tempDir, b.varTemp}));
+    categories.back().keepChild = [now = b.now](const std::string& path, std::string_view name) {
+        return !isSessionTempName(name) && isStaleOwnTempEntry(path, now);
+    };
+    categories.push_back(category("userCache", ListingMode::Expand, {b.cacheHome}));
+    categories.back().keepChild = [](const std::string&, std::string_view name) {
+        return !isKeptCacheName(name);
+    };
+    categories.push_back(category(
+        "userLogs", ListingMode::Expand,
+        {b.dataHome + "/xorg", b.home + "/.xsession-errors", b.home + "/.xsession-errors.old"}));
+    categories.push_back(category("systemCache", ListingMode::Expand, {b.aptArchives}));
+    categories.push_back(category("trash", ListingMode::Trash, {"recycle:"}));
+    categories.push_back(category("developer", ListingMode::Whole, developerRoots(b)));
+    categories.push_back(category("browsers", ListingMode::Whole, browserRoots(b)));
+    categories.push_back(category("crashReports", ListingMode::Expand, b.crashFolders));
+    std::vector<std::string> thumbnails =
+        under(b.cacheHome + "/thumbnails", {"/normal", "/large", "/x-large", "/xx-large", "/fail"});
+    thumbnails.push_back(b.home + "/.thumbnails");
+    categories.push_back(category("thumbnails", ListingMode::Whole, std::move(thumbnails)));
+    categories.push_back(category("windowsOld", ListingMode::Whole, {}));
+    return table;
+}
+
+JunkTable systemJunkTable() {
+    return xdgJunkTable(currentXdgJunkBases());
+}
+
+} // namespace orvane::host::services

@@ -1,0 +1,18 @@
+#pragma once
+
+// Where the startup items live, implemented by startup_win32.cpp and
+// startup_linux.cpp. Each call is self-contained (no state between calls) and
+// may run on any worker thread.
+
+#include "rules.h"
+
+#include <string_view>
+#include <vector>
+
+namespace orvane::host::services::startup {
+
+std::vector<StartupItem> listItems();
+ChangeResult setItemEnabled(std::string_view id, std::string_view kind, bool enabled);
+ChangeResult removeItem(std::string_view id, std::string_view kind);
+
+} // namespace orvane::host::services::startup

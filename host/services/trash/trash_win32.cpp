@@ -1,0 +1,152 @@
+#include "trash_win32.h"
+
+#include "../../platform/remove_tree.h"
+#include "../../platform/win32/text.h"
+#include "record.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cwctype>
+#include <vector>
+
+namespace orvane::host::services {
+namespace {
+
+using platform::toUtf16;
+using platform::toUtf8;
+
+constexpr DWORD kEmptyQuietly = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
+constexpr FILEOP_FLAGS kRecycleQuietly =
+    FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_NOERRORUI;
+static_assert(kEmptyQuietly == 7 && kRecycleQuietly == 0x0454);
+static_assert(sizeof(SHQUERYRBINFO) == 24);
+
+std::optional<std::int64_t> queryBin(const wchar_t* root) {
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    if (FAILED(SHQueryRecycleBinW(root, &info))) return std::nullopt;
+    return info.i64Size;
+}
+
+// The bin of the path's drive, named by its first three characters.
+std::int64_t driveBinBytes(const std::wstring& path) {
+    if (path.size() < 3) return 0;
+    return queryBin(path.substr(0, 3).c_str()).value_or(0);
+}
+
+std::wstring normalised(std::wstring path) {
+    for (auto& unit : path)
+        if (unit == L'/') unit = L'\\';
+    while (path.size() > 3 && path.back() == L'\\')
+        path.pop_back();
+    for (auto& unit : path)
+        unit = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(unit)));
+    return path;
+}
+
+// The entries of a folder, permission-denied folders giving none.
+std::vector<WIN32_FIND_DATAW> listFolder(const std::wstring& folder) {
+    std::vector<WIN32_FIND_DATAW> entries;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &entry,
+                                   FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) return entries;
+    do {
+        const std::wstring_view name = entry.cFileName;
+        if (name != L"." && name != L"..") entries.push_back(entry);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return entries;
+}
+
+std::optional<RecycleRecord> readRecordFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::vector<std::uint8_t> bytes(kRecycleRecordMaxBytes);
+    DWORD got = 0;
+    const BOOL ok = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(file);
+    if (!ok) return std::nullopt;
+    bytes.resize(got);
+    return readRecycleRecord(bytes);
+}
+
+bool isIndexName(std::wstring_view name) {
+    return name.size() > 2 && name[0] == L'$' && (name[1] == L'I' || name[1] == L'i');
+}
+
+struct NewestRecord {
+    std::int64_t deletedAt = -1;
+    std::wstring folder;
+    std::wstring name;
+};
+
+NewestRecord findNewestRecord(const std::wstring& binFolder, const std::wstring& target) {
+    NewestRecord newest;
+    for (const auto& user : listFolder(binFolder)) {
+        if (!(user.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        const std::wstring folder = binFolder + L"\\" + user.cFileName;
+        for (const auto& entry : listFolder(folder)) {
+            if (!isIndexName(entry.cFileName)) continue;
+            const auto record = readRecordFile(folder + L"\\" + entry.cFileName);
+            if (!record || record->originalPath.empty()) continue;
+            const std::wstring original(record->originalPath.begin(), record->originalPath.end());
+            if (normalised(original) != target || record->deletedAt <= newest.deletedAt) continue;
+            newest = {record->deletedAt, folder, entry.cFileName};
+        }
+    }
+    return newest;
+}
+
+} // namespace
+
+bool purgeRecycledItem(const std::wstring& originalPath) {
+    if (originalPath.size() <= 2 || originalPath[1] != L':') return false;
+    std::wstring binFolder = originalPath.substr(0, 3);
+    if (binFolder.back() != L'\\' && binFolder.back() != L'/') binFolder += L'\\';
+    binFolder += L"$Recycle.Bin";
+    const NewestRecord newest = findNewestRecord(binFolder, normalised(originalPath));
+    if (newest.deletedAt < 0) return false;
+    const std::wstring data = newest.folder + L"\\$R" + newest.name.substr(2);
+    SetFileAttributesW(data.c_str(), FILE_ATTRIBUTE_NORMAL);
+    const std::string dataPath = toUtf8(data);
+    platform::removeTree(dataPath);
+    if (!platform::isAbsent(dataPath)) return false;
+    DeleteFileW((newest.folder + L"\\" + newest.name).c_str());
+    return true;
+}
+
+std::optional<std::int64_t> ShellRecycleBin::totalBytes() {
+    return queryBin(nullptr);
+}
+
+bool ShellRecycleBin::emptyAll() {
+    if (SUCCEEDED(SHEmptyRecycleBinW(nullptr, nullptr, kEmptyQuietly))) return true;
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    return SUCCEEDED(SHQueryRecycleBinW(nullptr, &info)) && info.i64NumItems == 0;
+}
+
+RecycleOutcome ShellRecycleBin::recycle(const std::string& path) {
+    const std::wstring wide = toUtf16(path);
+    const std::int64_t before = driveBinBytes(wide);
+    const std::wstring source = wide + L'\0'; // the list ends with two NULs
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = source.c_str();
+    operation.fFlags = kRecycleQuietly;
+    const bool moved = SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
+    if (!moved || !platform::isAbsent(path)) return RecycleOutcome::NotMoved;
+    if (driveBinBytes(wide) <= before) return RecycleOutcome::Freed;
+    return purgeRecycledItem(wide) ? RecycleOutcome::Freed : RecycleOutcome::LeftInTrash;
+}
+
+std::unique_ptr<Trash> openUserTrash() {
+    return std::make_unique<ShellRecycleBin>();
+}
+
+} // namespace orvane::host::services

@@ -1,0 +1,131 @@
+#include "host/services/apps/package_join_linux.h"
+#include "host/services/apps/packages_linux.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane::host::services;
+
+namespace {
+
+TEST(AppsPackagesTest, DpkgOwnersOfDesktopFiles) {
+    const auto owners = parseDpkgOwners(
+        "vim-common: /usr/share/applications/vim.desktop\n"
+        "diversion by foo from: /usr/share/applications/x.desktop\n"
+        "diversion by foo to: /usr/share/applications/x.desktop.real\n"
+        "libreoffice-common, libreoffice-core: /usr/share/applications/office: a.desktop\n"
+        "libfoo:amd64: /usr/share/applications/foo.desktop\n"
+        "garbage line\n");
+    EXPECT_EQ(owners, (std::map<std::string, std::string>{
+                          {"/usr/share/applications/vim.desktop", "vim-common"},
+                          {"/usr/share/applications/office: a.desktop", "libreoffice-common"},
+                          {"/usr/share/applications/foo.desktop", "libfoo:amd64"}}));
+}
+
+TEST(AppsPackagesTest, DpkgPackageFields) {
+    const auto packages = parseDpkgPackages(
+        "vim-common\t2:9.0.1378-2\t245\tDebian Vim Maintainers <team+vim@tracker.debian.org>\tii \n"
+        "gone\t1.0\t12\tSomeone <a@b>\trc \n"
+        "half\t1.0\t\tSomeone\tiF \n"
+        "short\tline\n");
+    ASSERT_EQ(packages.size(), 3u);
+    const DpkgPackage& vim = packages.at("vim-common");
+    EXPECT_EQ(vim.version, "2:9.0.1378-2");
+    EXPECT_EQ(vim.installedKiB, 245);
+    EXPECT_TRUE(vim.installed);
+    EXPECT_EQ(publisherOfMaintainer(vim.maintainer), "Debian Vim Maintainers");
+    EXPECT_FALSE(packages.at("gone").installed);
+    EXPECT_TRUE(packages.at("half").installed); // half-configured still has its files
+    EXPECT_EQ(packages.at("half").installedKiB, 0);
+    EXPECT_EQ(publisherOfMaintainer("Plain Name"), "Plain Name");
+}
+
+TEST(AppsPackagesTest, DpkgStates) {
+    const std::pair<const char*, bool> cases[] = {{"ii ", true},  {"hi ", true},  {"iU ", true},
+                                                  {"iH ", true},  {"rc ", false}, {"un ", false},
+                                                  {"pn ", false}, {"", false},    {"i", false}};
+    for (const auto& [state, installed] : cases) {
+        SCOPED_TRACE(state);
+        EXPECT_EQ(dpkgStateIsInstalled(state), installed);
+    }
+}
+
+TEST(AppsPackagesTest, DpkgPatternMatchesOnlyThePath) {
+    EXPECT_EQ(dpkgPatternFor("/usr/share/applications/a*b?[c]\\d.desktop"),
+              "/usr/share/applications/a\\*b\\?\\[c]\\\\d.desktop");
+}
+
+TEST(AppsPackagesTest, FlatpakAndSnapListings) {
+    EXPECT_EQ(parseFlatpakVersions("org.gimp.GIMP\t2.10.34\norg.example.NoVersion\t\n"
+                                   "com.padded.App     1.2\n"),
+              (std::map<std::string, std::string>{{"org.gimp.GIMP", "2.10.34"},
+                                                  {"org.example.NoVersion", ""},
+                                                  {"com.padded.App", "1.2"}}));
+    const auto snaps = parseSnapList("Name      Version   Rev    Tracking       Publisher   Notes\n"
+                                     "firefox   118.0.1   3216   latest/stable  mozilla\u2713   -\n"
+                                     "core22    20230801  864    latest/stable  canonical** base\n"
+                                     "hello     2.10      42     latest/stable  -           -\n");
+    ASSERT_EQ(snaps.size(), 3u);
+    EXPECT_EQ(snaps.at("firefox").version, "118.0.1");
+    EXPECT_EQ(snaps.at("firefox").revision, "3216");
+    EXPECT_EQ(snaps.at("firefox").publisher, "mozilla");
+    EXPECT_EQ(snaps.at("core22").publisher, "canonical");
+    EXPECT_EQ(snaps.at("hello").publisher, "");
+}
+
+ListedEntry entryAt(const std::string& path, const std::string& name) {
+    ListedEntry listed;
+    listed.path = path;
+    listed.entry.name = name;
+    listed.entry.isApplication = true;
+    return listed;
+}
+
+TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
+    PackageFacts facts;
+    facts.dpkgOwners = {{"/usr/share/applications/vim.desktop", "vim-common"},
+                        {"/usr/share/applications/old.desktop", "old"}};
+    facts.dpkgPackages = {{"vim-common", {"2:9.0", 245, "Vim Team <v@x>", true}},
+                          {"old", {"1", 5, "Old <o@x>", false}}};
+    facts.flatpakVersions = {{"org.gimp.GIMP", "2.10.34"}};
+    facts.snaps = {{"firefox", {"118.0.1", "3216", "mozilla"}}};
+
+    const auto vim = joinToPackage(entryAt("/usr/share/applications/vim.desktop", "Vim"), facts);
+    ASSERT_TRUE(vim);
+    EXPECT_EQ(vim->app.name, "Vim");
+    EXPECT_EQ(vim->app.bundleId, "dpkg:vim-common");
+    EXPECT_EQ(vim->app.version, "2:9.0");
+    EXPECT_EQ(vim->app.publisher, "Vim Team");
+    EXPECT_EQ(vim->app.uninstall, "pkexec apt-get remove -y vim-common");
+    EXPECT_EQ(vim->app.path, "");
+    EXPECT_EQ(vim->recordedBytes, 245 * 1024);
+
+    auto gimpEntry = entryAt("/var/lib/flatpak/exports/share/applications/org.gimp.GIMP.desktop",
+                             "GNU Image Manipulation Program");
+    gimpEntry.entry.flatpakId = "org.gimp.GIMP";
+    const auto gimp = joinToPackage(gimpEntry, facts);
+    ASSERT_TRUE(gimp);
+    EXPECT_EQ(gimp->app.bundleId, "flatpak:org.gimp.GIMP");
+    EXPECT_EQ(gimp->app.uninstall, "flatpak uninstall --noninteractive --system org.gimp.GIMP");
+    EXPECT_EQ(gimp->app.path, "/var/lib/flatpak/app/org.gimp.GIMP");
+    gimpEntry.path =
+        "/home/u/.local/share/flatpak/exports/share/applications/org.gimp.GIMP.desktop";
+    EXPECT_EQ(joinToPackage(gimpEntry, facts)->app.uninstall,
+              "flatpak uninstall --noninteractive --user org.gimp.GIMP");
+
+    const auto firefox = joinToPackage(
+        entryAt("/var/lib/snapd/desktop/applications/firefox_firefox.desktop", "Firefox"), facts);
+    ASSERT_TRUE(firefox);
+    EXPECT_EQ(firefox->app.bundleId, "snap:firefox");
+    EXPECT_EQ(firefox->app.publisher, "mozilla");
+    EXPECT_EQ(firefox->app.uninstall, "snap remove firefox");
+    EXPECT_EQ(firefox->app.path, "/var/lib/snapd/snaps/firefox_3216.snap");
+
+    for (const char* unowned :
+         {"/usr/local/share/applications/mine.desktop", "/usr/share/applications/old.desktop",
+          "/var/lib/snapd/desktop/applications/absent_absent.desktop"}) {
+        SCOPED_TRACE(unowned);
+        EXPECT_FALSE(joinToPackage(entryAt(unowned, "X"), facts));
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "host/services/startup/desktop_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane::host::services::startup;
+
+namespace {
+
+TEST(StartupDesktopFileTest, EntriesAreFilesWhoseFirstGroupIsDesktopEntry) {
+    const std::pair<const char*, bool> cases[] = {
+        {"[Desktop Entry]\nType=Application\n", true},
+        {"# comment\n\n[Desktop Entry]\r\nExec=x\r\n", true},
+        {"  [Desktop Entry]  \n", true},
+        {"[Other]\n[Desktop Entry]\n", false},
+        {"Exec=x\n", false},
+        {"", false},
+        {"\x7f"
+         "ELF\x02\x01",
+         false},
+    };
+    for (const auto& [text, entry] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(isDesktopEntry(text), entry);
+    }
+}
+
+TEST(StartupDesktopFileTest, StateComesFromTheMainGroupOnly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"[Desktop Entry]\nExec=x\n", true},
+        {"[Desktop Entry]\nHidden=true\n", false},
+        {"[Desktop Entry]\nHidden = true\n", false},
+        {"[Desktop Entry]\nHidden=false\n", true},
+        {"[Desktop Entry]\nX-GNOME-Autostart-enabled=false\n", false},
+        {"[Desktop Entry]\nX-GNOME-Autostart-enabled=true\n", true},
+        {"[Desktop Entry]\n#Hidden=true\n", true},
+        {"[Desktop Entry]\nExec=x\n[Desktop Action new]\nHidden=true\n", true},
+    };
+    for (const auto& [text, enabled] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(autostartEnabled(text), enabled);
+    }
+}
+
+TEST(StartupDesktopFileTest, RewritesChangeOnlyTheStateLines) {
+    const struct {
+        const char* text;
+        bool enabled;
+        const char* expected;
+    } cases[] = {
+        {"# keep\n[Desktop Entry]\nName=A b\nExec=a --x=1\n", false,
+         "# keep\n[Desktop Entry]\nHidden=true\nName=A b\nExec=a --x=1\n"},
+        {"[Desktop Entry]\r\nHidden = false\r\nExec=a\r\n", false,
+         "[Desktop Entry]\r\nHidden=true\r\nExec=a\r\n"},
+        {"[Desktop Entry]\nHidden=true\nExec=a", true, "[Desktop Entry]\nHidden=false\nExec=a"},
+        {"[Desktop Entry]\nX-GNOME-Autostart-enabled=false\n", true,
+         "[Desktop Entry]\nX-GNOME-Autostart-enabled=true\n"},
+        {"[Desktop Entry]\nX-GNOME-Autostart-enabled=false\n", false,
+         "[Desktop Entry]\nHidden=true\nX-GNOME-Autostart-enabled=false\n"},
+        {"[Desktop Entry]\nExec=a\n", true, "[Desktop Entry]\nExec=a\n"},
+        {"[Desktop Entry]", false, "[Desktop Entry]\nHidden=true\n"},
+        {"[Desktop Entry]\nExec=a\n[Desktop Action b]\nHidden=true\n", false,
+         "[Desktop Entry]\nHidden=true\nExec=a\n[Desktop Action b]\nHidden=true\n"},
+        {"[Desktop Entry]\nName[fa]=برنامه\n", false,
+         "[Desktop Entry]\nHidden=true\nName[fa]=برنامه\n"},
+    };
+    for (const auto& [text, enabled, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(withAutostartEnabled(text, enabled), expected);
+        EXPECT_EQ(autostartEnabled(withAutostartEnabled(text, enabled)), enabled);
+    }
+}
+
+TEST(StartupDesktopFileTest, OverridesCarryTheirMark) {
+    const char* system = "[Desktop Entry]\nName=Agent\nExec=agent\n";
+    const std::string disabled = overrideOf(system, false);
+    EXPECT_EQ(disabled, "[Desktop Entry]\nX-Orvane-Override=true\nHidden=true\nName=Agent\n"
+                        "Exec=agent\n");
+    EXPECT_TRUE(isOverride(disabled));
+    EXPECT_TRUE(isDesktopEntry(disabled));
+    EXPECT_FALSE(autostartEnabled(disabled));
+    EXPECT_FALSE(isOverride(system));
+    EXPECT_FALSE(isOverride("[Desktop Entry]\nHidden=true\n"));
+    EXPECT_TRUE(autostartEnabled(overrideOf("[Desktop Entry]\nHidden=true\n", true)));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "host/platform/win32/text.h"
+#include "host/services/trash/trash_win32.h"
+#include "support/recycle_record_bytes.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace orvane::host::services;
+using namespace orvane::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A user folder of drive C's Recycle Bin, made for one test and removed
+// after it.
+class BinFolder {
+  public:
+    BinFolder() { fs::create_directories(m_path); }
+    ~BinFolder() {
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(m_path, error))
+            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        fs::remove_all(m_path, error);
+    }
+    BinFolder(const BinFolder&) = delete;
+    BinFolder& operator=(const BinFolder&) = delete;
+
+    void record(const std::string& name, const RecordBytes& bytes) const {
+        std::ofstream(m_path / ("$I" + name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    void dataFile(const std::string& name, std::size_t size) const {
+        std::ofstream(m_path / ("$R" + name), std::ios::binary) << std::string(size, 'x');
+    }
+    void dataFolder(const std::string& name) const {
+        const fs::path folder = m_path / ("$R" + name);
+        fs::create_directories(folder / "sub");
+        std::ofstream(folder / "sub" / "locked.txt") << "x";
+        SetFileAttributesW((folder / "sub" / "locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    bool has(const std::string& name) const { return fs::exists(m_path / name); }
+
+  private:
+    fs::path m_path = L"C:\\$Recycle.Bin\\S-1-5-21-0-0-0-orvane-test";
+};
+
+TEST(TrashWin32Test, PurgeRemovesTheNewestMatchingItemAndItsRecord) {
+    BinFolder bin;
+    const std::u16string original = u"C:\\Users\\Ana\\Report.txt";
+    bin.record("AAAAAA.txt", versionTwoRecord(original, 100));
+    bin.dataFile("AAAAAA.txt", 10);
+    bin.record("BBBBBB.txt", versionOneRecord(u"c:/users/ana/REPORT.TXT", 200));
+    bin.dataFolder("BBBBBB.txt");
+    // Records that never match: corrupt, foreign version, other path.
+    bin.record("CCCCCC.txt", RecordBytes(10, 1));
+    RecordBytes versionThree = versionTwoRecord(original, 900);
+    versionThree[0] = 3;
+    bin.record("DDDDDD.txt", versionThree);
+    bin.dataFile("DDDDDD.txt", 1);
+    bin.record("EEEEEE.txt", versionTwoRecord(u"C:\\Users\\Ana\\Report.txt.bak", 999));
+    bin.dataFile("EEEEEE.txt", 1);
+
+    const std::wstring asSent = L"C:/Users/Ana/Report.txt\\";
+    EXPECT_TRUE(purgeRecycledItem(asSent));
+    EXPECT_FALSE(bin.has("$RBBBBBB.txt"));
+    EXPECT_FALSE(bin.has("$IBBBBBB.txt"));
+    EXPECT_TRUE(bin.has("$RAAAAAA.txt"));
+
+    EXPECT_TRUE(purgeRecycledItem(asSent));
+    EXPECT_FALSE(bin.has("$RAAAAAA.txt"));
+    EXPECT_FALSE(bin.has("$IAAAAAA.txt"));
+
+    EXPECT_FALSE(purgeRecycledItem(asSent));
+    for (const char* kept : {"$ICCCCCC.txt", "$RDDDDDD.txt", "$REEEEEE.txt"}) {
+        SCOPED_TRACE(kept);
+        EXPECT_TRUE(bin.has(kept));
+    }
+}
+
+TEST(TrashWin32Test, PurgeNeedsADrivePath) {
+    for (const wchar_t* path : {L"", L"C:", L"\\\\server\\share\\a.txt", L"relative\\a.txt"}) {
+        SCOPED_TRACE(orvane::host::platform::toUtf8(path));
+        EXPECT_FALSE(purgeRecycledItem(path));
+    }
+}
+
+} // namespace

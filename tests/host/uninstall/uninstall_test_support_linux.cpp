@@ -1,0 +1,29 @@
+#include "host/platform/linux/child_process.h"
+#include "uninstall/uninstall_test_support.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace orvane::test {
+
+std::string markerRemovalCommand(TempTree& tree, const std::string& marker) {
+    const std::filesystem::path script = tree.root() / "remove marker.sh";
+    std::ofstream(script) << "#!/bin/sh\nrm -f -- \"$1\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return "'" + script.string() + "' '" + marker + "'";
+}
+
+struct InstalledProgram::Entry {};
+
+InstalledProgram::InstalledProgram() {
+    const auto dpkg = host::platform::runAndCapture({"dpkg-query", "-W", "--", "dpkg"});
+    if (dpkg.exitCode == 0) m_key = "dpkg:dpkg";
+}
+
+InstalledProgram::~InstalledProgram() = default;
+
+std::string absentProgramKey() {
+    return "dpkg:orvane-test-absent-package";
+}
+
+} // namespace orvane::test
