@@ -6,8 +6,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTimer>
+#include <cstdio>
 
 namespace orvane::shot {
 namespace {
@@ -25,6 +29,12 @@ std::optional<ShotStep> stepFromJson(const QJsonObject& object) {
     } else if (object.value(QLatin1String("event")).isObject()) {
         step.kind = ShotStep::Kind::Event;
         step.event = app::toHostValue(object.value(QLatin1String("event")).toVariant());
+    } else if (object.value(QLatin1String("call")).isString()) {
+        step.kind = ShotStep::Kind::Call;
+        step.call = object.value(QLatin1String("call")).toString();
+        step.args = object.value(QLatin1String("args")).toArray();
+        static const QRegularExpression callee(QStringLiteral("^[A-Za-z_]\\w*\\.[A-Za-z_]\\w*$"));
+        if (!callee.match(step.call).hasMatch()) return std::nullopt;
     } else if (object.value(QLatin1String("waitMs")).isDouble()) {
         step.waitMs = object.value(QLatin1String("waitMs")).toInt();
     } else {
@@ -45,6 +55,24 @@ QObject* shownPage(QQuickWindow& window) {
     return area ? area->property("currentPage").value<QObject*>() : nullptr;
 }
 
+// Calls "Object.method" with the step's arguments, written as JSON literals
+// (the callee is checked to be two names, so the text is only ever a call).
+void callMethod(const ShotStep& step, QQuickWindow& window) {
+    const qsizetype dot = step.call.indexOf(QLatin1Char('.'));
+    const QString target = step.call.left(dot);
+    const QString args = QString::fromUtf8(QJsonDocument(step.args).toJson(QJsonDocument::Compact));
+    QObject* scope = &window;
+    QString text = QStringLiteral("%1(...%2)").arg(step.call, args);
+    if (target == QLatin1String("page")) {
+        scope = shownPage(window);
+        text = QStringLiteral("%1(...%2)").arg(step.call.mid(dot + 1), args);
+    }
+    QQmlExpression expression(qmlContext(&window), scope, text);
+    expression.evaluate();
+    if (expression.hasError())
+        std::fprintf(stderr, "orvane-shot: %s\n", qPrintable(expression.error().toString()));
+}
+
 void runStep(const ShotStep& step, QQuickWindow& window, app::ScriptedHost& host) {
     switch (step.kind) {
     case ShotStep::Kind::ScanJunk:
@@ -61,6 +89,9 @@ void runStep(const ShotStep& step, QQuickWindow& window, app::ScriptedHost& host
     case ShotStep::Kind::Event:
         host.sendEvent(step.event);
         break;
+    case ShotStep::Kind::Call:
+        callMethod(step, window);
+        break;
     case ShotStep::Kind::Wait:
         break;
     }
@@ -75,9 +106,9 @@ std::optional<std::vector<ShotStep>> parseShotSteps(const QByteArray& json, QStr
     for (qsizetype i = 0; i < list.size(); ++i) {
         std::optional<ShotStep> step = stepFromJson(list.at(i).toObject());
         if (!step) {
-            *error =
-                QStringLiteral("step %1 is not one of scanJunk, cleanJunk, page, event, waitMs")
-                    .arg(i + 1);
+            *error = QStringLiteral(
+                         "step %1 is not one of scanJunk, cleanJunk, page, event, call, waitMs")
+                         .arg(i + 1);
             return std::nullopt;
         }
         steps.push_back(std::move(*step));

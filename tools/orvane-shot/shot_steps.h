@@ -6,10 +6,16 @@
 //   {"cleanJunk": true, "toTrash": false} cleans the junk selection
 //   {"page": {"expandedId": "temp"}}    sets properties of the shown page
 //   {"event": {...}}                    sends one progress event
+//   {"call": "DuplicatesNotifier.autoSelect", "args": [true]}
+//                                       calls a method of a singleton of the
+//                                       root window's imports, or of the
+//                                       shown page ("page.openFolder"), with
+//                                       the JSON arguments
 //   {"waitMs": 300}                     lets the interface run that long
 
 #include "testing/scripted_host.h"
 
+#include <QJsonArray>
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <functional>
@@ -19,11 +25,13 @@
 namespace orvane::shot {
 
 struct ShotStep {
-    enum class Kind { ScanJunk, CleanJunk, PageProperties, Event, Wait };
+    enum class Kind { ScanJunk, CleanJunk, PageProperties, Event, Call, Wait };
     Kind kind = Kind::Wait;
     bool toTrash = false;
     QVariantMap properties;
     host::Value event;
+    QString call;
+    QJsonArray args;
     int waitMs = 0;
 };
 
