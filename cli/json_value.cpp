@@ -11,6 +11,11 @@ namespace {
 
 using nlohmann::json;
 
+// Far deeper than any call needs; reading and turning what is deeper into
+// channel values would take a stack frame per level.
+constexpr int kDeepestNesting = 512;
+struct NestedTooDeep {};
+
 host::Value fromJson(const json& node) {
     switch (node.type()) {
     case json::value_t::boolean:
@@ -125,11 +130,16 @@ void appendJson(JsonOut& sink, const host::Value& value) {
 
 std::optional<host::Value> parseJson(const std::string& text, std::string& error) {
     try {
-        return fromJson(json::parse(text));
+        return fromJson(json::parse(text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kDeepestNesting) throw NestedTooDeep{};
+            return true;
+        }));
     } catch (const json::exception& failure) {
         error = failure.what();
-        return std::nullopt;
+    } catch (const NestedTooDeep&) {
+        error = "nested deeper than " + std::to_string(kDeepestNesting) + " levels";
     }
+    return std::nullopt;
 }
 
 std::string toJson(const host::Value& value) {

@@ -13,7 +13,8 @@
 
 namespace orvane::cli {
 
-// The parsed value, or nothing with error set to what is wrong.
+// The parsed value, or nothing with error set to what is wrong; text nested
+// deeper than 512 levels is refused.
 std::optional<host::Value> parseJson(const std::string& text, std::string& error);
 std::string toJson(const host::Value& value);
 // The same text written to stream piece by piece, never whole in memory.

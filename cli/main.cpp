@@ -23,7 +23,10 @@ constexpr int kExitNotImplemented = 3;
 int runCall(const cli::CallRequest& request) {
     auto& dispatcher = host::Dispatcher::instance();
     host::MainLoop loop([&dispatcher] { dispatcher.drain(); });
-    dispatcher.setUp(loop.poster());
+    if (const std::string error = dispatcher.setUp(loop.poster()); !error.empty()) {
+        std::cerr << "orvane-cli: cannot start: " << error << '\n';
+        return kExitFailure;
+    }
 
     if (request.printEvents) {
         dispatcher.eventChannel().listen([](const host::Value& event) {

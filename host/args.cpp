@@ -3,7 +3,7 @@
 namespace orvane::host {
 
 Args::Args(Value value) {
-    if (const auto* map = value.getIf<ValueMap>()) m_map = *map;
+    if (auto* map = value.getIf<ValueMap>()) m_map = std::move(*map);
 }
 
 std::string Args::argString(std::string_view key, std::string fallback) const {

@@ -43,9 +43,12 @@ Dispatcher& Dispatcher::instance() {
     return *dispatcher;
 }
 
-void Dispatcher::setUp(Poster frontEndPoster) {
-    m_queue.setPoster(
-        platform::makeMainThreadPoster(std::move(frontEndPoster), [this] { m_queue.drain(); }));
+std::string Dispatcher::setUp(Poster frontEndPoster) {
+    std::string error;
+    Poster poster = platform::makeMainThreadPoster(
+        std::move(frontEndPoster), [this] { m_queue.drain(); }, error);
+    if (!poster) return error;
+    m_queue.setPoster(std::move(poster));
     m_native.setMethodCallHandler(
         [this](const std::string& method, const Value& arguments, auto reply) {
             handleCall(method, arguments, std::move(reply));
@@ -53,6 +56,7 @@ void Dispatcher::setUp(Poster frontEndPoster) {
     m_events.setStreamHandler(
         {[this](std::unique_ptr<EventSink> sink) { m_context.setEventSink(std::move(sink)); },
          [this] { m_context.clearEventSink(); }});
+    return {};
 }
 
 void Dispatcher::handleCall(const std::string& method, const Value& arguments,

@@ -30,7 +30,9 @@ class Dispatcher {
     // Installs the channel handlers and the main-thread wake-up. On Windows
     // the wake-up is the message-only window "OrvaneDispatcher" and
     // frontEndPoster is not used; elsewhere frontEndPoster wakes the loop.
-    void setUp(Poster frontEndPoster);
+    // Returns "" when ready, else why the wake-up could not be made (no call
+    // could be answered then).
+    std::string setUp(Poster frontEndPoster);
 
     MethodChannel& nativeChannel() { return m_native; }
     EventChannel& eventChannel() { return m_events; }

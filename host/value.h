@@ -33,10 +33,19 @@ class Value {
     Value(const char* v) : m_data(std::string(v)) {}
     Value(ValueList v) : m_data(std::move(v)) {}
     Value(ValueMap v) : m_data(std::move(v)) {}
+    Value(const Value&) = default;
+    Value(Value&&) = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) = default;
+    // A value nested thousands of levels deep (a reply, parsed arguments) is
+    // taken apart level by level: destroying it member by member would
+    // recurse once per level and overflow the stack.
+    ~Value();
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_data); }
     template <typename T> bool is() const { return std::holds_alternative<T>(m_data); }
     template <typename T> const T* getIf() const { return std::get_if<T>(&m_data); }
+    template <typename T> T* getIf() { return std::get_if<T>(&m_data); }
     template <typename T> const T& as() const { return std::get<T>(m_data); }
 
     // Reads a 32- or 64-bit integer widened to 64 bits; nothing else counts.
@@ -49,6 +58,9 @@ class Value {
     bool operator==(const Value& other) const { return m_data == other.m_data; }
 
   private:
+    bool holdsNestedContainer() const;
+    void moveNestedInto(std::vector<Value>& doomed);
+
     Storage m_data;
 };
 

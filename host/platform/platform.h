@@ -32,8 +32,21 @@ std::int64_t modifiedTime(const std::string& path);
 
 // Total bytes of the regular files at or under path. Links, junctions and
 // mount points are never entered or counted; unreadable folders are skipped.
-// Checks cancel before each directory entry and returns the sum so far.
-std::int64_t pathSize(const std::string& path, const std::atomic<bool>& cancel);
+// Checks cancel before each directory entry and returns the sum so far. The
+// walk holds a bounded number of folders open and uses no stack per level,
+// so neither the descriptor limit nor the depth of the tree cuts it short.
+struct MeasuredSize {
+    std::int64_t bytes = 0;
+    // False when the sum is short of the whole: cancelled, a folder that
+    // could not be read for a reason other than denial, or a tree that moved
+    // under the walk.
+    bool complete = true;
+};
+MeasuredSize measurePath(const std::string& path, const std::atomic<bool>& cancel);
+
+inline std::int64_t pathSize(const std::string& path, const std::atomic<bool>& cancel) {
+    return measurePath(path, cancel).bytes;
+}
 
 // The per-thread set-up a worker needs for its whole life (a COM
 // single-threaded apartment on Windows; nothing elsewhere).
@@ -52,6 +65,8 @@ class ThreadApartment {
 // thread to run drain. Windows: creates the message-only window
 // "OrvaneDispatcher" and posts it 0x8011 (the front end's loop must pump
 // window messages); frontEndPoster is not used. Elsewhere: frontEndPoster.
-Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()> drain);
+// When the wake-up cannot be made (Windows: the window is not created), the
+// poster is empty and error says why.
+Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()> drain, std::string& error);
 
 } // namespace orvane::host::platform

@@ -1,7 +1,10 @@
 #include "cli/command_line.h"
 #include "cli/json_value.h"
+#include "support/small_stack.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace orvane;
 
@@ -59,6 +62,29 @@ TEST(CliTest, JsonKeepsIntegerWidthsAndExactness) {
 TEST(CliTest, TextThatIsNotUtf8PrintsWithReplacement) {
     EXPECT_EQ(cli::toJson(host::Value("caf\xe9")), "\"caf\xef\xbf\xbd\"");
     EXPECT_EQ(cli::toJson(host::Value("گزارش")), "\"گزارش\"");
+}
+
+TEST(CliTest, JsonNestedBeyondTheLimitIsRefusedWithoutRecursion) {
+    const auto nested = [](size_t levels, char open, char close, std::string_view inner) {
+        std::string text;
+        for (size_t i = 0; i < levels; ++i)
+            text += open == '{' ? "{\"k\":" : "[";
+        text += inner;
+        text += std::string(levels, close);
+        return text;
+    };
+    std::optional<host::Value> atLimit, beyond, deepMaps;
+    std::string atLimitError, beyondError, deepMapsError;
+    test::runOnSmallStack([&] {
+        atLimit = cli::parseJson(nested(512, '[', ']', "1"), atLimitError);
+        beyond = cli::parseJson(nested(513, '[', ']', "1"), beyondError);
+        deepMaps = cli::parseJson(nested(100'000, '{', '}', "null"), deepMapsError);
+    });
+    EXPECT_TRUE(atLimit) << atLimitError;
+    EXPECT_FALSE(beyond);
+    EXPECT_FALSE(deepMaps);
+    EXPECT_NE(beyondError.find("nested deeper than 512 levels"), std::string::npos) << beyondError;
+    EXPECT_NE(deepMapsError.find("nested deeper than 512 levels"), std::string::npos);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace orvane::host::platform {
 
@@ -35,6 +37,11 @@ bool isMountRoot(const struct statx& info) {
 // Kernels before 5.6 (or sandboxes that hide openat2): the folder is opened
 // without following a link, then refused when it is the root of a mount.
 int openChildWithoutOpenat2(int parentFd, const char* name) {
+    if (std::strchr(name, '/')) {
+        // openat would follow a link anywhere but in the last name.
+        errno = ENOSYS;
+        return -1;
+    }
     UniqueFd fd(::openat(parentFd, name, kFolderFlags));
     if (!fd) return -1;
     struct statx own {
@@ -64,9 +71,36 @@ int openChild(int parentFd, const char* name) {
     return openChildWithoutOpenat2(parentFd, name);
 }
 
+// The kernel resolves at most PATH_MAX bytes in one call.
+constexpr size_t kPieceBytes = 2048;
+
+// A folder several names below parentFd ("a/b/c"), as a walk reaches again a
+// folder whose parent it no longer holds: openat2 takes the path in pieces
+// the kernel accepts whole; without it, every name is opened on its own, so
+// that each one is checked.
+int openBelow(int parentFd, std::string_view relative) {
+    UniqueFd current;
+    int at = parentFd;
+    while (!relative.empty()) {
+        const size_t most = g_noOpenat2.load(std::memory_order_relaxed) ? 0 : kPieceBytes;
+        size_t cut = relative.size();
+        if (cut > most) {
+            cut = most == 0 ? relative.find('/') : relative.rfind('/', most);
+            if (cut == std::string_view::npos) cut = relative.size();
+        }
+        const std::string piece(relative.substr(0, cut));
+        relative.remove_prefix(std::min(cut + 1, relative.size()));
+        UniqueFd next(openChild(at, piece.c_str()));
+        if (!next) return -1;
+        current = std::move(next);
+        at = current.get();
+    }
+    return current.release();
+}
+
 FolderRead openFolder(const OpenFolder* parent, std::string_view name, const std::string& path,
                       UniqueFd& fd) {
-    fd.reset(parent ? openChild(parent->fd.get(), std::string(name).c_str())
+    fd.reset(parent ? openBelow(parent->fd.get(), name)
                     : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd) return FolderRead::Listed;
     switch (errno) {

@@ -28,7 +28,7 @@ std::int64_t modifiedTime(const std::string& path) {
 ThreadApartment::ThreadApartment() = default;
 ThreadApartment::~ThreadApartment() = default;
 
-Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()>) {
+Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()>, std::string&) {
     return frontEndPoster;
 }
 

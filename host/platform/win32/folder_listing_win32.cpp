@@ -1,5 +1,6 @@
 #include "../../scan/skipped_folders.h"
 #include "../folder_listing.h"
+#include "file_identity.h"
 #include "text.h"
 
 #include <windows.h>
@@ -80,8 +81,8 @@ struct Lister {
             return;
         }
         entry.size = static_cast<std::int64_t>(info.EndOfFile.QuadPart);
-        entry.identity.volume = volume;
-        entry.identity.index = static_cast<std::uint64_t>(info.FileId.QuadPart);
+        entry.identity =
+            windowsFileIdentity(volume, static_cast<std::uint64_t>(info.FileId.QuadPart));
         entry.dataOffline = ((freshRead ? fresh : listed) & kDataElsewhere) != 0;
         listing.files.push_back(entry);
     }

@@ -20,61 +20,65 @@ std::int64_t entrySize(const WIN32_FIND_DATAW& entry) {
                                      entry.nFileSizeLow);
 }
 
-struct Walk {
-    const std::atomic<bool>& cancel;
-    std::int64_t total = 0;
-    bool stopped = false;
-
-    void folder(const std::wstring& path) {
+// Folders wait on a list instead of the stack, so a tree as deep as
+// Windows paths allow never overflows it.
+MeasuredSize measureFolder(const std::wstring& root, const std::atomic<bool>& cancel) {
+    MeasuredSize size;
+    std::vector<std::wstring> pending{root};
+    while (!pending.empty()) {
+        const std::wstring path = std::move(pending.back());
+        pending.pop_back();
         WIN32_FIND_DATAW entry{};
         HANDLE find = FindFirstFileExW((path + L"\\*").c_str(), FindExInfoBasic, &entry,
                                        FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-        if (find == INVALID_HANDLE_VALUE) return;
-        std::vector<std::wstring> children;
+        if (find == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_ACCESS_DENIED && error != ERROR_FILE_NOT_FOUND &&
+                error != ERROR_PATH_NOT_FOUND)
+                size.complete = false;
+            continue;
+        }
         do {
             if (cancel.load()) {
-                stopped = true;
-                break;
+                FindClose(find);
+                size.complete = false;
+                return size;
             }
             const std::wstring_view name = entry.cFileName;
             if (name == L"." || name == L"..") continue;
             if (isLink(entry.dwFileAttributes, entry.dwReserved0)) continue;
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                children.emplace_back(path + L"\\" + entry.cFileName);
+                pending.push_back(path + L"\\" + entry.cFileName);
             else
-                total += entrySize(entry);
+                size.bytes += entrySize(entry);
         } while (FindNextFileW(find, &entry));
         FindClose(find);
-        for (const auto& child : children) {
-            if (stopped) return;
-            folder(child);
-        }
     }
-};
+    return size;
+}
 
 } // namespace
 
-std::int64_t pathSize(const std::string& path, const std::atomic<bool>& cancel) {
-    if (path.empty()) return 0;
+MeasuredSize measurePath(const std::string& path, const std::atomic<bool>& cancel) {
+    if (path.empty()) return {};
     std::wstring wide = toUtf16(path);
     WIN32_FILE_ATTRIBUTE_DATA info{};
-    if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &info)) return 0;
+    if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &info)) return {};
     if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         WIN32_FIND_DATAW entry{};
         HANDLE find = FindFirstFileW(wide.c_str(), &entry);
-        if (find == INVALID_HANDLE_VALUE) return 0;
+        if (find == INVALID_HANDLE_VALUE) return {};
         FindClose(find);
-        if (isLink(entry.dwFileAttributes, entry.dwReserved0)) return 0;
+        if (isLink(entry.dwFileAttributes, entry.dwReserved0)) return {};
     }
     if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                         info.nFileSizeLow);
+        return {static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
+                                          info.nFileSizeLow),
+                true};
     while (wide.size() > 3 && (wide.back() == L'\\' || wide.back() == L'/'))
         wide.pop_back();
     if (wide.size() == 3 && wide.back() == L'\\') wide.pop_back();
-    Walk walk{cancel};
-    walk.folder(wide);
-    return walk.total;
+    return measureFolder(wide, cancel);
 }
 
 } // namespace orvane::host::platform

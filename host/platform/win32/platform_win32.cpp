@@ -6,6 +6,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <system_error>
+
 namespace orvane::host::platform {
 namespace {
 
@@ -60,7 +62,7 @@ ThreadApartment::~ThreadApartment() {
 // One window per dispatcher (the process has one; tests build more). The
 // window and its drain live until the process exits, since detached workers
 // may still post to it.
-Poster makeMainThreadPoster(Poster, std::function<void()> drain) {
+Poster makeMainThreadPoster(Poster, std::function<void()> drain, std::string& error) {
     static const ATOM windowClass = [] {
         WNDCLASSW description{};
         description.lpfnWndProc = drainProcedure;
@@ -71,6 +73,12 @@ Poster makeMainThreadPoster(Poster, std::function<void()> drain) {
     (void)windowClass;
     HWND window = CreateWindowExW(0, L"OrvaneDispatcher", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
+    // Without it no reply would ever reach the main thread.
+    if (!window) {
+        error = "the window OrvaneDispatcher could not be created: " +
+                std::system_category().message(static_cast<int>(GetLastError()));
+        return {};
+    }
     SetWindowLongPtrW(window, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(new std::function<void()>(std::move(drain))));
     return [window] { PostMessageW(window, kDrainMessage, 0, 0); };

@@ -6,12 +6,14 @@
 #include "disk_tree.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace orvane::host::services {
 namespace {
 
 constexpr std::int64_t kDefaultDepth = 3;
+// Far more levels than a map can show; the answer's nesting, and the work of
+// making it, stay bounded however deep the tree and the ask.
+constexpr std::int64_t kDeepestDepth = 64;
 constexpr std::int64_t kProgressEvery = 2000;
 
 class DiskCollector : public scan::FolderVisitor {
@@ -55,7 +57,7 @@ class DiskCollector : public scan::FolderVisitor {
 
 int depthArgument(const Args& args) {
     const std::int64_t depth = args.argInt("depth", kDefaultDepth);
-    return static_cast<int>(std::clamp<std::int64_t>(depth, -1, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(depth, -1, kDeepestDepth));
 }
 
 } // namespace

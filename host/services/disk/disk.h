@@ -1,7 +1,7 @@
 #pragma once
 
 // "analyzeDisk": the tree of the space used under "path" (default the
-// profile folder), "depth" levels deep (default 3). Every regular file is
+// profile folder), "depth" levels deep (default 3, at most 64). Every regular file is
 // counted, hidden ones too, into each folder on its way down from the root;
 // links and mount points are neither entered nor counted, and a file with
 // several names is counted once.

@@ -121,7 +121,9 @@ class JunkScan {
 
     void addWholeRoot(const std::string& root, bool isFolder, std::vector<FileRecord>& items) {
         const std::int64_t size = platform::pathSize(root, m_context.cancelFlag());
-        if (size > 0) add(items, junkItem(root, displayPath(root), size, isFolder, 0), true);
+        if (size > 0)
+            add(items, junkItem(root, junkRootName(root, m_table.profile), size, isFolder, 0),
+                true);
     }
 
     bool belongsToAnotherRoot(const std::string& lowerChild, const std::string& lowerRoot) const {
@@ -129,12 +131,6 @@ class JunkScan {
             return other != lowerRoot &&
                    (other == lowerChild || isProperAncestor(lowerChild, other));
         });
-    }
-
-    std::string displayPath(const std::string& root) const {
-        const std::string& profile = m_table.profile;
-        if (profile.empty() || !root.starts_with(profile)) return root;
-        return "~" + root.substr(profile.size());
     }
 
     void add(std::vector<FileRecord>& items, FileRecord item, bool sendProgress) {
@@ -155,6 +151,15 @@ class JunkScan {
 };
 
 } // namespace
+
+std::string junkRootName(const std::string& root, const std::string& profile) {
+    std::string_view home = profile;
+    while (home.size() > 1 && (home.back() == '/' || home.back() == '\\'))
+        home.remove_suffix(1);
+    // "C:\Users\Bob" is no part of "C:\Users\Bobby".
+    if (home.empty() || (root != home && !isProperAncestor(home, root))) return root;
+    return "~" + root.substr(home.size());
+}
 
 ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash) {
     return JunkScan(context, table, trash).run();

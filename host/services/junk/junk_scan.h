@@ -27,4 +27,8 @@ ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& t
 // The system's table and the user's bins.
 ValueMap scanJunk(ServiceContext& context, const Args& args);
 
+// How a whole root is named: "~" in place of the profile folder when the
+// root is that folder or lies inside it, else the root as it stands.
+std::string junkRootName(const std::string& root, const std::string& profile);
+
 } // namespace orvane::host::services

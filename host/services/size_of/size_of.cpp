@@ -6,7 +6,8 @@ namespace orvane::host::services {
 
 ValueMap sizeOf(ServiceContext& context, const Args& args) {
     const std::string path = args.argString("path", "");
-    return ValueMap{{"size", platform::pathSize(path, context.cancelFlag())}};
+    const platform::MeasuredSize measured = platform::measurePath(path, context.cancelFlag());
+    return ValueMap{{"size", measured.bytes}, {"complete", measured.complete}};
 }
 
 } // namespace orvane::host::services

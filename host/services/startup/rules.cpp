@@ -107,4 +107,8 @@ bool isDirectChild(std::string_view path, std::string_view folder, std::string_v
            name.find('\0') == std::string_view::npos;
 }
 
+bool windowsKeepsName(std::string_view name) {
+    return !name.empty() && name.back() != '.' && name.back() != ' ';
+}
+
 } // namespace orvane::host::services::startup

@@ -80,4 +80,9 @@ std::string startupItemName(std::string_view fileName);
 // file system ignores case).
 bool isDirectChild(std::string_view path, std::string_view folder, std::string_view separators);
 
+// False for a name Windows would not take as written: it drops trailing dots
+// and spaces, so "..." or "x. " would reach another entry, even the folder
+// itself.
+bool windowsKeepsName(std::string_view name);
+
 } // namespace orvane::host::services::startup

@@ -74,10 +74,14 @@ std::string errnoText(int code) {
 }
 
 // Temp file beside the target, then rename: a reader sees the old file or
-// the new one, never half of it. The target's mode is kept.
+// the new one, never half of it. A regular file keeps its permissions; a new
+// entry, or one that was a link, gets a desktop file's. The set-id and
+// sticky bits never carry over: a link may point at any file at all.
 ChangeResult writeAtomically(const std::string& path, std::string_view text) {
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
+    const mode_t mode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
+                            ? (old.st_mode & 0777)
+                            : kNewFileMode;
     const std::string temp = path + ".orvane-tmp";
     ::unlink(temp.c_str());
     const platform::UniqueFd fd(
@@ -97,8 +101,12 @@ ChangeResult writeAtomically(const std::string& path, std::string_view text) {
     return {};
 }
 
+// Only an entry of the folder's kind is an item: a file (or a link) named
+// *.desktop, never a folder.
 ChangeResult removeEntry(const std::string& path) {
-    if (::remove(path.c_str()) == 0 || errno == ENOENT) return {};
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return changeFailed(kBadId);
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
     return changeFailed(errnoText(errno));
 }
 
@@ -189,11 +197,9 @@ ChangeResult setItemEnabled(std::string_view id, std::string_view kind, bool ena
 
 ChangeResult removeItem(std::string_view id, std::string_view kind) {
     const AutostartFolders folders = autostartFolders();
-    if (kind == kUserFolderKind && isDirectChild(id, folders.user, "/"))
+    if (kind == kUserFolderKind && isAutostartChild(id, folders.user))
         return removeEntry(std::string(id));
-    if (kind != kCommonFolderKind ||
-        std::none_of(folders.system.begin(), folders.system.end(),
-                     [id](const auto& folder) { return isDirectChild(id, folder, "/"); }))
+    if (kind != kCommonFolderKind || systemFolderOf(id, folders).empty())
         return changeFailed(kBadId);
     ChangeResult removed = removeEntry(std::string(id));
     // Our override of a system entry that is gone would surface as a user

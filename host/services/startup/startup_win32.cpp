@@ -190,7 +190,8 @@ ChangeResult removeItem(std::string_view id, std::string_view kind) {
         const std::wstring folder = platform::knownFolder(
             kind == kCommonFolderKind ? &FOLDERID_CommonStartup : &FOLDERID_Startup);
         if (folder.empty() ||
-            !isDirectChild(toLowerText(id), toLowerText(platform::toUtf8(folder)), "\\/"))
+            !isDirectChild(toLowerText(id), toLowerText(platform::toUtf8(folder)), "\\/") ||
+            !windowsKeepsName(fileNameOf(id)))
             return changeFailed(kBadId);
         return deleteEntry(platform::toUtf16(id));
     }

@@ -159,6 +159,12 @@ bool emptyTrashDir(const TrashDir& dir) {
         infoFd ? platform::folderNames(infoFd.get(), complete) : std::vector<std::string>();
     for (const auto& name : infoNames) {
         if (!name.ends_with(kInfoSuffix)) continue;
+        // A folder (or anything but a file) under a record's name is no
+        // record: not ours to remove, and no reason to call the bin failed.
+        struct stat info {};
+        if (::fstatat(infoFd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
         const std::string entry = name.substr(0, name.size() - kInfoSuffix.size());
         if (!isGone(dir.path + "/files/" + entry)) continue;
         if (::unlinkat(infoFd.get(), name.c_str(), 0) != 0 && errno != ENOENT) ok = false;

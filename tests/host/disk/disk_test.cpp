@@ -229,6 +229,21 @@ TEST(DiskTest, DeepTreeFoldsIntoTheLevelOfTheDepthAndEveryNodeAddsUp) {
     EXPECT_GT(numberOf(level2, "files"), 0);
 }
 
+TEST(DiskTest, DepthAskedBeyondTheBoundGivesNodesToTheBound) {
+    TempTree tree;
+    std::string chain;
+    for (int level = 0; level < 70; ++level)
+        chain += "d/";
+    tree.file(chain + "f.bin", 5);
+    ScanHarness harness;
+    const ValueMap result = analyze(harness, tree.text(), 1'000'000);
+    int levels = 0;
+    for (const Value* node = &result.at("children"); !node->as<ValueList>().empty(); ++levels)
+        node = &node->as<ValueList>().front()["children"];
+    EXPECT_EQ(levels, 64);
+    EXPECT_EQ(numberOf(result, "size"), 5);
+}
+
 TEST(DiskTest, CancelMidWalkReturnsTheTreeSoFarFlagged) {
     TempTree tree;
     for (int i = 0; i < 2100; ++i)

@@ -130,6 +130,18 @@ TEST(StartupRulesTest, DirectChildrenOnly) {
     EXPECT_FALSE(isDirectChild("/s/a\0/../../etc"s, "/s", "/"));
 }
 
+TEST(StartupRulesTest, WindowsNamesThatWouldBeTrimmedAreRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"notes.lnk", true}, {".hidden", true},     {"a b", true},    {"", false},
+        {".", false},        {"...", false},        {". .", false},   {" ", false},
+        {"notes.", false},   {"notes.lnk ", false}, {"x. . ", false},
+    };
+    for (const auto& [name, kept] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(windowsKeepsName(name), kept);
+    }
+}
+
 TEST(StartupRulesTest, MapsCarryExactlyTheirKeys) {
     const ValueMap item = startupItemMap({"id", "name", "path", kCommonFolderKind, false, true});
     const ValueMap expected{{"id", "id"},       {"name", "name"},   {"path", "path"},

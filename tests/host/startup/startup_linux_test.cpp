@@ -232,6 +232,49 @@ TEST_F(StartupLinuxTest, RemovalDeletesOnlyDirectChildrenOfItsKindsFolder) {
     EXPECT_EQ(remove(text(user), "loginItem"), ok()) << "already gone counts as removed";
 }
 
+TEST_F(StartupLinuxTest, RemovalTakesOnlyEntriesOfTheFolder) {
+    writeText(userFile("notes.txt"), "[Desktop Entry]\n");
+    fs::create_directories(userFile("empty"));
+    fs::create_directories(userFile("folder.desktop"));
+    writeText(systemFile("readme"), "keep\n");
+    for (const auto& [path, kind] :
+         {std::pair{userFile("notes.txt"), "loginItem"}, std::pair{userFile("empty"), "loginItem"},
+          std::pair{userFile("folder.desktop"), "loginItem"},
+          std::pair{systemFile("readme"), "daemon"}}) {
+        SCOPED_TRACE(text(path));
+        EXPECT_EQ(remove(text(path), kind), badId());
+        EXPECT_TRUE(fs::exists(path));
+    }
+}
+
+TEST_F(StartupLinuxTest, EntriesAreWrittenWithTheModeOfADesktopFile) {
+    const fs::path target = m_tree.root() / "elsewhere" / "tool.desktop";
+    writeText(target, "[Desktop Entry]\nExec=tool\n");
+    ASSERT_EQ(::chmod(target.c_str(), 04755), 0);
+    fs::create_directories(userFile("").parent_path());
+    fs::create_symlink(target, userFile("tool.desktop"));
+    const fs::path own = userFile("own.desktop");
+    writeText(own, "[Desktop Entry]\nExec=own\n");
+    ASSERT_EQ(::chmod(own.c_str(), 06750), 0);
+    const fs::path system = systemFile("setuid.desktop");
+    writeText(system, "[Desktop Entry]\nExec=agent\n");
+    ASSERT_EQ(::chmod(system.c_str(), 04755), 0);
+
+    EXPECT_EQ(set(text(userFile("tool.desktop")), "loginItem", false), ok());
+    EXPECT_EQ(set(text(own), "loginItem", false), ok());
+    EXPECT_EQ(set(text(system), "daemon", false), ok());
+    const std::pair<fs::path, mode_t> written[] = {
+        {userFile("tool.desktop"), 0644}, {own, 0750}, {userFile("setuid.desktop"), 0644}};
+    for (const auto& [path, mode] : written) {
+        SCOPED_TRACE(text(path));
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+    EXPECT_EQ(readText(target), "[Desktop Entry]\nExec=tool\n");
+}
+
 TEST_F(StartupLinuxTest, SystemRemovalNeedsTheRightToTheFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     const fs::path system = systemFile("agent.desktop");

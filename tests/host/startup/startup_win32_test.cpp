@@ -284,6 +284,12 @@ TEST_F(StartupWin32Test, ForgedFolderIdsCannotDeleteOutsideTheStartupFolders) {
         startup + "\\sub\\x.lnk",
         startup,
         "",
+        // Windows trims trailing dots and spaces: these reach the folder itself
+        // or the shortcut under another name.
+        startup + "\\...",
+        startup + "\\. .",
+        startup + "\\" + platform::toUtf8(m_name) + ".lnk.",
+        startup + "\\" + platform::toUtf8(m_name) + ".lnk ",
     };
     for (const auto& id : forged) {
         SCOPED_TRACE(id);

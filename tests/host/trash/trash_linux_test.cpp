@@ -182,6 +182,22 @@ TEST(FreedesktopTrashTest, TotalAndEmptyCoverEveryTrashOfTheUserAndNothingElse) 
     EXPECT_TRUE(trash.emptyAll());
 }
 
+TEST(FreedesktopTrashTest, WhatIsNotARecordInInfoIsPassedOver) {
+    TempTree tree;
+    const std::string home = "data/Trash";
+    plant(tree, home, "file.bin", record("/x/file.bin", "2024-01-01T10:00:00"), 0, 100);
+    tree.folder(home + "/info/x.trashinfo");
+    tree.file(home + "/info/x.trashinfo/inside", 1);
+
+    FreedesktopTrash trash({tree.text("data"), ::geteuid(), {}});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(trash.emptyAll());
+        EXPECT_EQ(namesIn(tree.root() / home / "info"), std::vector<std::string>{"x.trashinfo"});
+    }
+    EXPECT_TRUE(namesIn(tree.root() / home / "files").empty());
+}
+
 TEST(FreedesktopTrashTest, NoTrashYetIsAnEmptyTrash) {
     TempTree tree;
     FreedesktopTrash trash({tree.text("data"), ::geteuid(), {}});
