@@ -56,6 +56,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    // Lets the desktop match the window to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.Orvane"));
     QGuiApplication::setWindowIcon(
         QIcon(QStringLiteral(":/Orvane/assets/branding/logo_square_512.png")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));

@@ -1,0 +1,42 @@
+# Run by cpack while it makes the package: adds to the package's dependencies
+# the Debian packages of the QML modules that the app's QML imports (as
+# qmlimportscanner reads them from the sources) and the plugins Qt loads on
+# its own. dpkg-shlibdeps sees only linked libraries, and the app would not
+# start without these.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
+
+set(import_args)
+foreach(import_dir IN LISTS CPACK_ORVANE_QML_IMPORTS)
+  list(APPEND import_args -importPath ${import_dir})
+endforeach()
+execute_process(
+  COMMAND ${CPACK_ORVANE_QMLIMPORTSCANNER} -rootPath ${CPACK_ORVANE_QML_SOURCES} ${import_args}
+  OUTPUT_VARIABLE imports RESULT_VARIABLE scan_result)
+if(NOT scan_result EQUAL 0)
+  message(FATAL_ERROR "qmlimportscanner failed: ${scan_result}")
+endif()
+
+# Each module found in a system folder belongs to the installed package that
+# holds its qmldir (folders such as QtQuick/ are shared by several); the
+# app's own modules are linked into it and have no package.
+set(packages ${CPACK_ORVANE_RUNTIME_PLUGINS})
+string(JSON count LENGTH "${imports}")
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+  string(JSON module_path ERROR_VARIABLE no_path GET "${imports}" ${index} path)
+  if(no_path OR NOT module_path MATCHES "^/usr/")
+    continue()
+  endif()
+  execute_process(COMMAND dpkg-query -S ${module_path}/qmldir
+                  OUTPUT_VARIABLE owner RESULT_VARIABLE query_result ERROR_QUIET)
+  if(NOT query_result EQUAL 0)
+    message(FATAL_ERROR "no installed package holds the QML module ${module_path}")
+  endif()
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  list(APPEND packages ${owner})
+endforeach()
+list(REMOVE_DUPLICATES packages)
+list(SORT packages)
+list(JOIN packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
