@@ -3,7 +3,8 @@ import Orvane.Core
 import Orvane.Ui
 
 // A pill that can be selected: tinted with its colour when selected, neutral
-// otherwise. A tap calls its action; without one it does nothing.
+// otherwise. A tap (or Space or Enter) calls its action; without one it does
+// nothing and takes no keyboard focus.
 Item {
     id: chip
 
@@ -18,6 +19,25 @@ Item {
 
     implicitHeight: 32
     implicitWidth: content.implicitWidth + 28
+    activeFocusOnTab: hasAction
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    function press() {
+        if (hasAction) tapAction();
+    }
+
+    FocusRing {
+        target: chip
+        radius: height / 2
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -58,6 +78,6 @@ Item {
         anchors.fill: parent
         enabled: chip.hasAction
         cursorShape: Qt.PointingHandCursor
-        onClicked: chip.tapAction()
+        onClicked: chip.press()
     }
 }
