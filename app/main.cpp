@@ -23,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 namespace {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Dashboard
+import Orvane.Disk
 import Orvane.Junk
 
 // Shows the page of the current destination. A change of destination
@@ -23,6 +24,7 @@ Item {
         switch (section) {
         case AppSection.Dashboard: return dashboardPage;
         case AppSection.Junk: return junkPage;
+        case AppSection.Disk: return diskPage;
         default: return placeholderPage;
         }
     }
@@ -33,6 +35,7 @@ Item {
 
     Component { id: dashboardPage; DashboardPage { objectName: "dashboardPage" } }
     Component { id: junkPage; JunkPage { objectName: "junkPage" } }
+    Component { id: diskPage; DiskPage { objectName: "diskPage" } }
     Component { id: placeholderPage; PlaceholderPage {} }
 
     onSectionChanged: stack.replace(null, pageComponent(section), pageProperties(section),

@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
 
 class Setup : public QObject {
     Q_OBJECT

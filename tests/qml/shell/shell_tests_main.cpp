@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
 
 // Two disks, the system one second, so the sidebar must pick it by its flag.
 constexpr char kSystemSummary[] = R"json({"methods": {"systemInfo": {"reply": {

@@ -22,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
 
 using namespace std::chrono_literals;
 using orvane::app::ApiLimits;

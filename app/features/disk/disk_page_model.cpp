@@ -1,0 +1,231 @@
+#include "disk_page_model.h"
+
+#include "core/format/format.h"
+#include "core/i18n/i18n.h"
+#include "core/native/native_bridge.h"
+#include "core/providers/disk_notifier.h"
+#include "disk_rules.h"
+
+namespace orvane::app {
+namespace {
+
+const ScanState<DiskNode>& diskState() {
+    return DiskNotifier::instance().state();
+}
+
+const Translations& texts() {
+    return I18n::instance().texts();
+}
+
+QString translated(const char* key, const QVariantMap& params = {}) {
+    return I18n::instance().tr(QString::fromLatin1(key), params);
+}
+
+QString filesText(qint64 files) {
+    return translated("common.files", {{QStringLiteral("count"), fmtCount(texts(), files)}});
+}
+
+QString nameOf(const DiskNode& node) {
+    return node.isOther ? translated("disk.other") : node.name;
+}
+
+const QString separator = QStringLiteral(" · ");
+
+} // namespace
+
+DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
+    DiskNotifier& disk = DiskNotifier::instance();
+    for (auto figures : {&DiskNotifier::statusChanged, &DiskNotifier::progressChanged,
+                         &DiskNotifier::errorChanged})
+        connect(&disk, figures, this, &DiskPageModel::changed);
+    connect(&disk, &DiskNotifier::resultChanged, this, [this] {
+        takeResult();
+        emit changed();
+    });
+    connect(&I18n::instance(), &I18n::localeChanged, this, &DiskPageModel::changed);
+    takeResult();
+
+    if (!disk.lastRoot().isEmpty()) {
+        m_folder = disk.lastRoot();
+        return;
+    }
+    NativeBridge::instance().homeDir(this, [this](const Outcome<QString>& home) {
+        if (home.ok() && m_folder.isEmpty()) setFolder(home.value());
+    });
+}
+
+// A new result starts the stack at its root; a result that went away (a
+// new analysis runs, or it failed) leaves the last tree where it was.
+void DiskPageModel::takeResult() {
+    const auto& result = diskState().result;
+    if (!result) return;
+    m_tree = std::make_shared<const DiskNode>(*result);
+    m_stack = {m_tree.get()};
+    emit shownChanged();
+}
+
+void DiskPageModel::showStack() {
+    emit changed();
+    emit shownChanged();
+}
+
+void DiskPageModel::setFolder(const QString& folder) {
+    if (folder == m_folder) return;
+    m_folder = folder;
+    emit changed();
+}
+
+DiskPageModel::Body DiskPageModel::body() const {
+    switch (disk::bodyFor(diskState().status == ScanStatus::Scanning, !m_stack.empty())) {
+    case disk::Body::Scanning:
+        return Scanning;
+    case disk::Body::Map:
+        return Map;
+    case disk::Body::Invitation:
+        break;
+    }
+    return Invitation;
+}
+
+bool DiskPageModel::canAnalyze() const {
+    return !m_folder.isEmpty() && !diskState().isBusy();
+}
+
+bool DiskPageModel::folderEnabled() const {
+    return !diskState().isBusy();
+}
+
+bool DiskPageModel::reanalyzeShown() const {
+    const auto& state = diskState();
+    return state.result.has_value() && state.status != ScanStatus::Scanning;
+}
+
+QString DiskPageModel::subtitle() const {
+    if (!reanalyzeShown()) return translated("disk.subtitle");
+    const DiskNode& root = *diskState().result;
+    return fmtBytes(texts(), root.size) + separator + filesText(root.files);
+}
+
+QString DiskPageModel::scanningTitle() const {
+    return translated("disk.scanningHint", {{QStringLiteral("root"), m_folder}});
+}
+
+QVariant DiskPageModel::progress() const {
+    const auto& progress = diskState().progress;
+    if (!progress) return {};
+    return QVariantMap{{QStringLiteral("task"), progress->task},
+                       {QStringLiteral("path"), progress->path},
+                       {QStringLiteral("count"), progress->count},
+                       {QStringLiteral("bytes"), progress->bytes}};
+}
+
+QString DiskPageModel::error() const {
+    const auto& state = diskState();
+    return state.status == ScanStatus::Error ? state.error : QString();
+}
+
+QVariantList DiskPageModel::breadcrumb() const {
+    QVariantList entries;
+    for (size_t i = 0; i < m_stack.size(); ++i) {
+        const DiskNode& node = *m_stack[i];
+        entries.append(QVariantMap{{QStringLiteral("label"), node.name + QStringLiteral("  ") +
+                                                                 fmtBytes(texts(), node.size)},
+                                   {QStringLiteral("iconName"),
+                                    i == 0 ? QStringLiteral("home") : QStringLiteral("folder")},
+                                   {QStringLiteral("last"), i + 1 == m_stack.size()}});
+    }
+    return entries;
+}
+
+QString DiskPageModel::shownPath() const {
+    const DiskNode* shown = shownNode();
+    return shown ? shown->path : QString();
+}
+
+const DiskNode* DiskPageModel::child(int index) const {
+    const DiskNode* shown = shownNode();
+    if (!shown || index < 0 || static_cast<size_t>(index) >= shown->children.size()) return nullptr;
+    return &shown->children[static_cast<size_t>(index)];
+}
+
+QString DiskPageModel::childName(int index) const {
+    const DiskNode* node = child(index);
+    return node ? nameOf(*node) : QString();
+}
+
+QString DiskPageModel::childDetail(int index) const {
+    const DiskNode* node = child(index);
+    if (!node) return {};
+    QString detail = fmtBytes(texts(), node->size) + separator +
+                     fmtPercent(texts(), disk::shareOf(*node, *shownNode()));
+    if (node->files >= 1) detail += separator + filesText(node->files);
+    return detail;
+}
+
+QString DiskPageModel::childPath(int index) const {
+    const DiskNode* node = child(index);
+    return node ? shortPath(node->path, 60) : QString();
+}
+
+QString DiskPageModel::childAccessibleName(int index) const {
+    const DiskNode* node = child(index);
+    if (!node) return {};
+    const char* kind = node->isOther ? "disk.kindOther"
+                       : node->isDir ? "disk.kindFolder"
+                                     : "disk.kindFile";
+    return translated("disk.tileName", {{QStringLiteral("name"), nameOf(*node)},
+                                        {QStringLiteral("size"), fmtBytes(texts(), node->size)},
+                                        {QStringLiteral("share"),
+                                         fmtPercent(texts(), disk::shareOf(*node, *shownNode()))},
+                                        {QStringLiteral("kind"), translated(kind)}});
+}
+
+bool DiskPageModel::canOpen(int index) const {
+    const DiskNode* node = child(index);
+    return node && disk::canOpen(*node);
+}
+
+void DiskPageModel::chooseFolder() {
+    if (!folderEnabled()) return;
+    NativeBridge::instance().pickFolder(
+        this, [this](const Outcome<std::optional<QString>>& picked) {
+            if (picked.ok() && picked.value() && !picked.value()->isEmpty())
+                setFolder(*picked.value());
+        });
+}
+
+void DiskPageModel::analyze() {
+    if (canAnalyze()) DiskNotifier::instance().analyze(m_folder);
+}
+
+void DiskPageModel::cancel() {
+    DiskNotifier::instance().cancel();
+}
+
+void DiskPageModel::open(int index) {
+    const DiskNode* node = child(index);
+    if (!node || !disk::canOpen(*node)) return;
+    m_stack.push_back(node);
+    showStack();
+}
+
+void DiskPageModel::goTo(int entry) {
+    if (entry < 0 || static_cast<size_t>(entry) + 1 >= m_stack.size()) return;
+    m_stack.resize(static_cast<size_t>(entry) + 1);
+    showStack();
+}
+
+void DiskPageModel::up() {
+    goTo(static_cast<int>(m_stack.size()) - 2);
+}
+
+void DiskPageModel::highlight(int index) {
+    if (child(index)) emit highlightRequested(index);
+}
+
+void DiskPageModel::reveal(int index) {
+    const DiskNode* node = child(index);
+    if (node && disk::canReveal(*node)) NativeBridge::instance().reveal(node->path);
+}
+
+} // namespace orvane::app

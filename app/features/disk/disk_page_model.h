@@ -1,0 +1,107 @@
+#pragma once
+
+// What the disk analyzer screen shows, read from DiskNotifier and written out
+// in the current language, and the operations it offers: choose a folder,
+// analyse, stop, open a folder of the map, go back along the breadcrumb,
+// show an item in the file manager. Which body the page shows is `body` (a
+// DiskPageModel.Body value).
+//
+// The path stack (the opened folders, the analysed root first) is the page's
+// own and starts at the root of every new result. It points into one copy of
+// the tree taken when the result arrives, so the last tree stays on screen
+// while a new analysis runs and after one fails. Children are named by their
+// index in the shown node's `children`.
+//
+// Contract: created by the page (QML_ELEMENT) and gone with it; the host's
+// answers to the folder questions reach it only while it lives.
+
+#include "core/native/disk_node.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace orvane::app {
+
+class DiskPageModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Body body READ body NOTIFY changed)
+    Q_PROPERTY(QString folder READ folder NOTIFY changed)
+    Q_PROPERTY(bool canAnalyze READ canAnalyze NOTIFY changed)
+    Q_PROPERTY(bool folderEnabled READ folderEnabled NOTIFY changed)
+    // The header's analyse button: while a result is there and no analysis runs.
+    Q_PROPERTY(bool reanalyzeShown READ reanalyzeShown NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QString scanningTitle READ scanningTitle NOTIFY changed)
+    // A ScanProgress as a map (task, path, count, bytes), or null.
+    Q_PROPERTY(QVariant progress READ progress NOTIFY changed)
+    // The failed analysis' text; "" in every other state.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    // One entry per opened folder: label, iconName, last.
+    Q_PROPERTY(QVariantList breadcrumb READ breadcrumb NOTIFY changed)
+    Q_PROPERTY(QString shownPath READ shownPath NOTIFY changed)
+
+  public:
+    enum Body { Invitation, Scanning, Map };
+    Q_ENUM(Body)
+
+    explicit DiskPageModel(QObject* parent = nullptr);
+
+    Body body() const;
+    const QString& folder() const { return m_folder; }
+    bool canAnalyze() const;
+    bool folderEnabled() const;
+    bool reanalyzeShown() const;
+    QString subtitle() const;
+    QString scanningTitle() const;
+    QVariant progress() const;
+    QString error() const;
+    QVariantList breadcrumb() const;
+    QString shownPath() const;
+
+    // The node whose children the map shows, and the tree it belongs to
+    // (null when there is none).
+    const DiskNode* shownNode() const { return m_stack.empty() ? nullptr : m_stack.back(); }
+    std::shared_ptr<const DiskNode> tree() const { return m_tree; }
+
+    // How a child of the shown node reads in the hover card and to a screen
+    // reader.
+    Q_INVOKABLE QString childName(int child) const;
+    Q_INVOKABLE QString childDetail(int child) const;
+    Q_INVOKABLE QString childPath(int child) const;
+    Q_INVOKABLE QString childAccessibleName(int child) const;
+    Q_INVOKABLE bool canOpen(int child) const;
+
+    Q_INVOKABLE void chooseFolder();
+    Q_INVOKABLE void analyze();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void open(int child);
+    // Back to breadcrumb entry `entry` (0 is the root).
+    Q_INVOKABLE void goTo(int entry);
+    Q_INVOKABLE void up();
+    Q_INVOKABLE void reveal(int child);
+    // Asks the map to make the child's tile current, as the keyboard does.
+    Q_INVOKABLE void highlight(int child);
+
+  signals:
+    void changed();
+    void highlightRequested(int child);
+    // Another node is shown (after `changed`).
+    void shownChanged();
+
+  private:
+    void takeResult();
+    void showStack();
+    void setFolder(const QString& folder);
+    const DiskNode* child(int index) const;
+
+    QString m_folder;
+    std::shared_ptr<const DiskNode> m_tree;
+    std::vector<const DiskNode*> m_stack;
+};
+
+} // namespace orvane::app

@@ -1,0 +1,27 @@
+#pragma once
+
+// What the disk analyzer screen decides from the scan state and the tree:
+// which view its body shows, which nodes open and which can be shown in the
+// file manager. No texts, no state.
+
+#include "core/native/disk_node.h"
+
+namespace orvane::app::disk {
+
+enum class Body { Invitation, Scanning, Map };
+
+// A running analysis hides any tree; otherwise a node on the path stack (the
+// last tree, even after a failed analysis) is shown, else the invitation.
+Body bodyFor(bool scanning, bool hasShownNode);
+
+// Only a folder with children opens: files, the other node and folders at
+// the deepest level have nothing to show.
+bool canOpen(const DiskNode& node);
+
+// The other node stands for no one place.
+bool canReveal(const DiskNode& node);
+
+// The node's share of the shown node's size; 0 when that is 0.
+double shareOf(const DiskNode& node, const DiskNode& shown);
+
+} // namespace orvane::app::disk

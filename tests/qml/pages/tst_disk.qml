@@ -1,0 +1,287 @@
+import QtQuick
+import QtTest
+import Orvane.Core
+import Orvane.Ui
+import Orvane.Disk
+import "PageFinders.js" as Find
+
+// The disk analyzer as the user meets it, against the scripted host: the
+// folder it starts from, the analysis, opening folders on the map by pointer
+// and keyboard, the breadcrumb, the hover card, the labels and what a screen
+// reader hears.
+Item {
+    id: root
+    width: 1500
+    height: 1000
+
+    Component { id: pageComponent; DiskPage { width: 1200; height: 900 } }
+
+    TestCase {
+        name: "DiskPage"
+        when: windowShown
+
+        function node(name, size, files, children, isDir) {
+            return { name: name, path: "/home/u/" + name, size: size, files: files,
+                     isDir: isDir === undefined ? children.length > 0 : isDir, children: children };
+        }
+
+        readonly property var tree: ({
+            name: "/home/u", path: "/home/u", size: 10001, files: 9, isDir: true, scanned: 9,
+            cancelled: false,
+            children: [
+                node("Videos", 6000, 3, [node("Videos/clip.mp4", 4000, 1, []),
+                                         node("Videos/Deep", 2000, 2, [node("Videos/Deep/a.bin", 2000, 1, [])])]),
+                node("Music", 3000, 2, [node("Music/a.mp3", 2000, 1, []), node("Music/b.mp3", 1000, 1, [])]),
+                node("notes.txt", 500, 1, []),
+                // A folder at the deepest level: counted, but without children.
+                node("Level5", 400, 1, [], true),
+                { name: "…", path: "", size: 100, files: 0, isDir: false, children: [], isOther: true },
+                node("tiny.txt", 1, 1, [])
+            ]
+        })
+
+        function child(item, name) {
+            return Find.findType(item, i => i.objectName === name);
+        }
+
+        function crumbs(page) {
+            return Find.findAll(page, i => i.objectName.startsWith("crumb_") && Find.isShown(i));
+        }
+
+        function treemap(page) {
+            return child(page, "treemap");
+        }
+
+        // The tile of the shown node's child `index` on the map.
+        function tileOf(page, index) {
+            const tiles = treemap(page).tiles;
+            for (let i = 0; i < tiles.length; ++i)
+                if (tiles[i].child === index) return tiles[i];
+            return null;
+        }
+
+        function clickTile(page, index, button) {
+            const tile = tileOf(page, index);
+            mouseClick(treemap(page), tile.x + tile.width / 2, tile.y + tile.height / 2, button || Qt.LeftButton);
+        }
+
+        // With the pointer outside the page, so that only the test's own
+        // moves and keys choose the current tile.
+        function analyzedPage() {
+            mouseMove(root, 1400, 950);
+            Host.answer("homeDir", "/home/u");
+            Host.answer("analyzeDisk", tree);
+            const page = createTemporaryObject(pageComponent, root);
+            DiskNotifier.analyze("/home/u");
+            tryCompare(DiskNotifier, "status", ScanStatus.Done);
+            tryVerify(() => treemap(page) !== null && treemap(page).tiles.length === 6);
+            return page;
+        }
+
+        // Runs first, while the disk cycle is still idle and has no folder:
+        // the page starts from the home folder, shows a failed analysis under
+        // its button, then runs one.
+        function test_a_invitationFailureAndFirstAnalysis() {
+            Host.answer("homeDir", "/home/u", 100);
+            Host.fail("analyzeDisk", "no such folder");
+            const page = createTemporaryObject(pageComponent, root);
+            verify(child(page, "invitation").visible);
+            verify(!child(page, "analyzeButton").pressable);
+            tryCompare(child(page, "folderPill"), "path", "/home/u");
+            verify(child(page, "analyzeButton").pressable);
+            verify(!child(page, "reanalyzeButton").visible);
+
+            mouseClick(child(page, "analyzeButton"));
+            tryCompare(DiskNotifier, "status", ScanStatus.Error);
+            verify(child(page, "invitation").visible);
+            verify(child(page, "scanError").text.indexOf("no such folder") >= 0);
+
+            Host.answer("analyzeDisk", tree, 300);
+            mouseClick(child(page, "analyzeButton"));
+            compare(Host.lastArguments("analyzeDisk").path, "/home/u");
+            compare(Host.lastArguments("analyzeDisk").depth, 5);
+            tryVerify(() => child(page, "scanningView") !== null);
+            verify(!child(page, "folderPill").enabled);
+            verify(Find.findText(child(page, "scanningView"), I18n.tr("disk.scanningHint", { root: "/home/u" })));
+
+            tryCompare(DiskNotifier, "status", ScanStatus.Done);
+            tryVerify(() => treemap(page) !== null);
+            compare(crumbs(page).length, 1);
+            verify(crumbs(page)[0].selected);
+            verify(child(page, "reanalyzeButton").visible);
+            verify(Find.findText(page, Fmt.fmtBytes(10001) + " · " + I18n.tr("common.files", { count: "9" })));
+        }
+
+        function test_pageStartsFromTheLastAnalysedFolder() {
+            const page = analyzedPage();
+            const again = createTemporaryObject(pageComponent, root);
+            compare(child(again, "folderPill").path, "/home/u");
+            verify(page !== again);
+        }
+
+        function test_clickOpensAFolderAndTheHomeChipReturns() {
+            const page = analyzedPage();
+            clickTile(page, 0);
+            compare(crumbs(page).length, 2);
+            verify(crumbs(page)[1].selected && !crumbs(page)[0].selected);
+            verify(crumbs(page)[1].text.indexOf("Videos") === 0);
+            compare(treemap(page).tiles.length, 2);
+
+            clickTile(page, 1); // Deep, one level further
+            compare(crumbs(page).length, 3);
+            mouseClick(crumbs(page)[0]);
+            compare(crumbs(page).length, 1);
+            compare(treemap(page).tiles.length, 6);
+            mouseClick(crumbs(page)[0]); // the last entry: nothing changes
+            compare(crumbs(page).length, 1);
+        }
+
+        function test_filesTheOtherNodeAndTheDeepestFoldersDoNotOpen_data() {
+            return [{ tag: "file", index: 2 }, { tag: "folder at the deepest level", index: 3 },
+                    { tag: "other", index: 4 }];
+        }
+
+        function test_filesTheOtherNodeAndTheDeepestFoldersDoNotOpen(data) {
+            const page = analyzedPage();
+            clickTile(page, data.index);
+            compare(crumbs(page).length, 1);
+            compare(treemap(page).tiles.length, 6);
+        }
+
+        function test_rightClickShowsTheItemButNotTheOtherNode() {
+            const page = analyzedPage();
+            const before = Host.callCount("revealPath");
+            clickTile(page, 4, Qt.RightButton);
+            clickTile(page, 1, Qt.RightButton);
+            tryVerify(() => Host.callCount("revealPath") === before + 1);
+            compare(Host.lastArguments("revealPath").path, "/home/u/Music");
+            compare(crumbs(page).length, 1);
+        }
+
+        function test_keyboardMovesOpensAndGoesUp() {
+            const page = analyzedPage();
+            const map = treemap(page);
+            map.forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            compare(map.current, 0);
+            verify(child(page, "hoverCard").visible);
+            compare(child(page, "cardName").text, "Videos");
+            keyClick(Qt.Key_Right);
+            compare(map.current, 1);
+            keyClick(Qt.Key_Left);
+            compare(map.current, 0);
+            keyClick(Qt.Key_Return);
+            compare(crumbs(page).length, 2);
+            compare(map.current, -1);
+            verify(!child(page, "hoverCard").visible);
+            keyClick(Qt.Key_Backspace);
+            compare(crumbs(page).length, 1);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            compare(crumbs(page).length, 2);
+            keyClick(Qt.Key_Left, Qt.AltModifier);
+            compare(crumbs(page).length, 1);
+
+            const before = Host.callCount("revealPath");
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_F10, Qt.ShiftModifier);
+            tryVerify(() => Host.callCount("revealPath") === before + 1);
+            compare(Host.lastArguments("revealPath").path, "/home/u/Videos");
+            keyClick(Qt.Key_Menu);
+            tryVerify(() => Host.callCount("revealPath") === before + 2);
+        }
+
+        function test_breadcrumbChipsAreInTheTabOrder() {
+            const page = analyzedPage();
+            clickTile(page, 0);
+            crumbs(page)[0].forceActiveFocus();
+            keyClick(Qt.Key_Tab);
+            verify(crumbs(page)[1].activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(treemap(page).activeFocus);
+            keyClick(Qt.Key_Backtab);
+            keyClick(Qt.Key_Backtab);
+            verify(crumbs(page)[0].activeFocus);
+            keyClick(Qt.Key_Space);
+            compare(crumbs(page).length, 1);
+        }
+
+        function test_eachTileHasAnAccessibleName() {
+            const page = analyzedPage();
+            const tiles = Find.findAll(page, i => i.objectName === "tile");
+            compare(tiles.length, 6);
+            const names = tiles.map(t => t.Accessible.name);
+            const expected = I18n.tr("disk.tileName", { name: "Videos", size: Fmt.fmtBytes(6000),
+                                                        share: Fmt.fmtPercent(6000 / 10001),
+                                                        kind: I18n.tr("disk.kindFolder") });
+            verify(names.indexOf(expected) >= 0, names.join(" | "));
+            verify(names.indexOf(I18n.tr("disk.tileName", { name: "notes.txt", size: Fmt.fmtBytes(500),
+                                                            share: Fmt.fmtPercent(500 / 10001),
+                                                            kind: I18n.tr("disk.kindFile") })) >= 0);
+            verify(names.indexOf(I18n.tr("disk.tileName", { name: I18n.tr("disk.other"), size: Fmt.fmtBytes(100),
+                                                            share: Fmt.fmtPercent(100 / 10001),
+                                                            kind: I18n.tr("disk.kindOther") })) >= 0);
+            treemap(page).forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            compare(treemap(page).Accessible.name, expected);
+        }
+
+        function test_hoverCardReadsTheTileAndKeepsInsideTheMap() {
+            const page = analyzedPage();
+            const map = treemap(page);
+            const card = child(page, "hoverCard");
+            const videos = tileOf(page, 0);
+            mouseMove(map, videos.x + 20, videos.y + 20);
+            tryVerify(() => card.visible);
+            compare(child(page, "cardName").text, "Videos");
+            compare(child(page, "cardDetail").text, Fmt.fmtBytes(6000) + " · " + Fmt.fmtPercent(6000 / 10001)
+                    + " · " + I18n.tr("common.files", { count: "3" }));
+            compare(child(page, "cardPath").text, "/home/u/Videos");
+            compare(card.x, videos.x + 20 + 16);
+            compare(card.y, videos.y + 20 + 14);
+
+            // Near the right edge the card goes to the pointer's left, near
+            // the bottom above it.
+            mouseMove(map, map.width - 10, map.height - 10);
+            // (The pointer lands on whole pixels.)
+            tryVerify(() => Math.abs(card.x - (map.width - 10 - 272)) <= 1);
+            fuzzyCompare(card.y, map.height - 10 - 80, 1);
+
+            const other = tileOf(page, 4);
+            mouseMove(map, other.x + other.width / 2, other.y + other.height / 2);
+            tryCompare(child(page, "cardName"), "text", I18n.tr("disk.other"));
+            verify(!child(page, "cardPath").visible);
+
+            mouseMove(root, 1400, 950);
+            tryVerify(() => !card.visible);
+        }
+
+        function test_labelsOnlyWhereTheyFit() {
+            const page = analyzedPage();
+            verify(tileOf(page, 0).labelled);
+            verify(!tileOf(page, 5).labelled);
+            compare(tileOf(page, 5).width < 54 || tileOf(page, 5).height < 30, true);
+        }
+
+        function test_newAnalysisStartsAtItsRoot() {
+            const page = analyzedPage();
+            clickTile(page, 0);
+            compare(crumbs(page).length, 2);
+            DiskNotifier.analyze("/home/u");
+            tryCompare(DiskNotifier, "status", ScanStatus.Done);
+            tryVerify(() => crumbs(page).length === 1);
+        }
+
+        function test_failedReanalysisKeepsTheTree() {
+            const page = analyzedPage();
+            clickTile(page, 0);
+            Host.fail("analyzeDisk", "disk gone");
+            mouseClick(child(page, "reanalyzeButton"));
+            tryCompare(DiskNotifier, "status", ScanStatus.Error);
+            tryVerify(() => treemap(page) !== null);
+            compare(crumbs(page).length, 2);
+            verify(child(page, "mapError").visible);
+            verify(child(page, "mapError").text.indexOf("disk gone") >= 0);
+        }
+    }
+}
