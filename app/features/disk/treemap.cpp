@@ -34,11 +34,11 @@ QStaticText staticLabel(const QString& text, const QFont& font) {
     return label;
 }
 
-// A name reads left to right in either language (".cache", not "cache."),
-// so it is embedded as left-to-right text; the size keeps the language's
-// own order.
-QString leftToRight(const QString& name) {
-    return QChar(0x202A) + name + QChar(0x202C);
+// Labels start at the tile's left edge in either language. A name reads left
+// to right (".cache", not "cache."); a size keeps its language's order, so a
+// Persian figure stays before its unit.
+QString embedded(const QString& text, bool rightToLeft) {
+    return QChar(rightToLeft ? 0x202B : 0x202A) + text + QChar(0x202C);
 }
 
 QColor withAlpha(QRgb rgb, double alpha) {
@@ -139,9 +139,10 @@ void Treemap::relayout() {
             const double width = disk::labelWidth(inset);
             const QString name = child.isOther ? otherName : child.name;
             label.name = staticLabel(
-                leftToRight(nameMetrics.elidedText(name, Qt::ElideRight, width)), nameFont);
+                embedded(nameMetrics.elidedText(name, Qt::ElideRight, width), false), nameFont);
             label.size = staticLabel(
-                sizeMetrics.elidedText(fmtBytes(texts, child.size), Qt::ElideRight, width),
+                embedded(sizeMetrics.elidedText(fmtBytes(texts, child.size), Qt::ElideRight, width),
+                         texts.isPersian()),
                 sizeFont);
             label.shown = true;
         }
