@@ -1,6 +1,7 @@
 #include "meminfo.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
 
 namespace orvane::host::services::memory {
@@ -31,7 +32,9 @@ std::map<std::string_view, std::int64_t, std::less<>> meminfoFields(std::string_
         text = lineEnd == std::string_view::npos ? std::string_view{} : text.substr(lineEnd + 1);
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        if (const auto count = parseCount(trimSpaces(line.substr(colon + 1))))
+        // A count whose bytes would not fit is no figure at all.
+        const auto count = parseCount(trimSpaces(line.substr(colon + 1)));
+        if (count && *count >= 0 && *count <= std::numeric_limits<std::int64_t>::max() / kKibibyte)
             fields.emplace(line.substr(0, colon), *count * kKibibyte);
     }
     return fields;

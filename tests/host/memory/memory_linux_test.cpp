@@ -84,6 +84,13 @@ TEST(MemoryMeminfoTest, FiguresFromMeminfoText) {
     EXPECT_EQ(bare.compressed, 0);
     EXPECT_EQ(bare.load, 0);
     EXPECT_EQ(statusFromMeminfo("", 0).load, 0);
+
+    // Counts whose bytes overflow 64 bits are read as missing.
+    const MemoryStatus huge = statusFromMeminfo(
+        "MemTotal: 2000 kB\nMemAvailable: 1000 kB\nCached: 4444444444444444449 kB\n", 0);
+    EXPECT_EQ(huge.total, 2000 * 1024);
+    EXPECT_EQ(huge.cached, 0);
+    EXPECT_EQ(huge.load, 50);
 }
 
 TEST(MemoryMeminfoTest, ZramStatmAndProcessNames) {
