@@ -15,7 +15,7 @@ ValueMap toAppMap(const InstalledApp& app) {
         {"bundleId", app.bundleId},
         {"version", app.version},
         {"size", app.size},
-        {"isApple", false},
+        {"isApple", app.isSystem},
         {"publisher", app.publisher},
         {"uninstall", app.uninstall},
         {"quietUninstall", app.quietUninstall},

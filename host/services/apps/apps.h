@@ -30,6 +30,9 @@ struct InstalledApp {
     std::string uninstall;
     std::string quietUninstall;
     std::string icon;
+    // Part of the operating system: shown with a badge, never uninstalled
+    // from the list (sent as "isApple").
+    bool isSystem = false;
 };
 
 // Exactly the eleven keys of an application map.

@@ -67,6 +67,10 @@ bool dpkgStateIsInstalled(std::string_view statusAbbrev) {
     return statusAbbrev.size() >= 2 && statusAbbrev[1] != 'n' && statusAbbrev[1] != 'c';
 }
 
+bool dpkgPackageIsSystem(std::string_view essential, std::string_view priority) {
+    return essential == "yes" || priority == "required";
+}
+
 std::map<std::string, std::string> parseDpkgOwners(std::string_view output) {
     std::map<std::string, std::string> owners;
     for (const std::string_view line : linesOf(output)) {
@@ -83,10 +87,10 @@ std::map<std::string, DpkgPackage> parseDpkgPackages(std::string_view output) {
     std::map<std::string, DpkgPackage> packages;
     for (const std::string_view line : linesOf(output)) {
         const auto fields = split(line, '\t');
-        if (fields.size() < 5 || fields[0].empty()) continue;
+        if (fields.size() < 7 || fields[0].empty()) continue;
         packages[std::string(fields[0])] =
             DpkgPackage{std::string(fields[1]), toInt(fields[2]), std::string(fields[3]),
-                        dpkgStateIsInstalled(fields[4])};
+                        dpkgStateIsInstalled(fields[4]), dpkgPackageIsSystem(fields[5], fields[6])};
     }
     return packages;
 }
@@ -138,7 +142,8 @@ std::map<std::string, DpkgPackage> queryDpkgPackages(const std::vector<std::stri
     if (names.empty()) return {};
     std::vector<std::string> argv{"dpkg-query", "-W",
                                   "-f=${binary:Package}\\t${Version}\\t${Installed-Size}\\t"
-                                  "${Maintainer}\\t${db:Status-Abbrev}\\n",
+                                  "${Maintainer}\\t${db:Status-Abbrev}\\t${Essential}\\t"
+                                  "${Priority}\\n",
                                   "--"};
     argv.insert(argv.end(), names.begin(), names.end());
     return parseDpkgPackages(platform::runAndCapture(argv).standardOutput);

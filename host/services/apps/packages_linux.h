@@ -17,6 +17,7 @@ struct DpkgPackage {
     std::int64_t installedKiB = 0;
     std::string maintainer;
     bool installed = false;
+    bool system = false; // see dpkgPackageIsSystem
 };
 
 struct SnapPackage {
@@ -30,13 +31,18 @@ struct SnapPackage {
 // files only), so a half-removed package still counts.
 bool dpkgStateIsInstalled(std::string_view statusAbbrev);
 
+// Whether a package belongs to the system, so that a user should not remove
+// it: it is marked Essential, or its priority is required (the packages
+// without which the system breaks, deb-control(5) and the Debian policy).
+bool dpkgPackageIsSystem(std::string_view essential, std::string_view priority);
+
 // Output of `dpkg-query -S PATH...`: path -> owning package (the first of
 // several); "diversion by" lines are skipped.
 std::map<std::string, std::string> parseDpkgOwners(std::string_view output);
 
 // Output of `dpkg-query -W -f=` with the fields binary:Package, Version,
-// Installed-Size, Maintainer, db:Status-Abbrev, tab-separated, one package
-// a line.
+// Installed-Size, Maintainer, db:Status-Abbrev, Essential, Priority,
+// tab-separated, one package a line.
 std::map<std::string, DpkgPackage> parseDpkgPackages(std::string_view output);
 
 // "Name <address>" -> "Name".

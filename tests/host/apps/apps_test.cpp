@@ -87,6 +87,8 @@ TEST(AppsTest, ApplicationMapHasExactlyItsElevenKeys) {
     EXPECT_EQ(map.at("isApple"), Value(false));
     EXPECT_EQ(map.at("modified"), Value(std::int64_t{0}));
     EXPECT_EQ(map.at("size"), Value(std::int64_t{42}));
+    app.isSystem = true;
+    EXPECT_EQ(toAppMap(app).at("isApple"), Value(true));
 }
 
 TEST(AppsTest, SizeFromRecordElseInstallFolderElseZero) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace orvane::host::services;
 
 namespace {
@@ -23,11 +25,14 @@ TEST(AppsPackagesTest, DpkgOwnersOfDesktopFiles) {
 
 TEST(AppsPackagesTest, DpkgPackageFields) {
     const auto packages = parseDpkgPackages(
-        "vim-common\t2:9.0.1378-2\t245\tDebian Vim Maintainers <team+vim@tracker.debian.org>\tii \n"
-        "gone\t1.0\t12\tSomeone <a@b>\trc \n"
-        "half\t1.0\t\tSomeone\tiF \n"
-        "short\tline\n");
-    ASSERT_EQ(packages.size(), 3u);
+        "vim-common\t2:9.0.1378-2\t245\tDebian Vim Maintainers <team+vim@tracker.debian.org>\tii "
+        "\tno\toptional\n"
+        "gone\t1.0\t12\tSomeone <a@b>\trc \t\toptional\n"
+        "half\t1.0\t\tSomeone\tiF \t\t\n"
+        "coreutils\t9.1-1\t17496\tMichael Stone <mstone@debian.org>\tii \tyes\trequired\n"
+        "short\tline\n"
+        "older\t1.0\t12\tSomeone\tii \n");
+    ASSERT_EQ(packages.size(), 4u);
     const DpkgPackage& vim = packages.at("vim-common");
     EXPECT_EQ(vim.version, "2:9.0.1378-2");
     EXPECT_EQ(vim.installedKiB, 245);
@@ -37,6 +42,23 @@ TEST(AppsPackagesTest, DpkgPackageFields) {
     EXPECT_TRUE(packages.at("half").installed); // half-configured still has its files
     EXPECT_EQ(packages.at("half").installedKiB, 0);
     EXPECT_EQ(publisherOfMaintainer("Plain Name"), "Plain Name");
+    EXPECT_FALSE(vim.system);
+    EXPECT_TRUE(packages.at("coreutils").system);
+}
+
+// Essential packages and those of priority required are the system's: a
+// user who removes them breaks the machine. Every other priority is theirs.
+TEST(AppsPackagesTest, SystemPackagesAreEssentialOrRequired) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"yes", "required", true}, {"no", "required", true},
+        {"", "required", true},    {"yes", "optional", true},
+        {"yes", "", true},         {"no", "important", false},
+        {"no", "standard", false}, {"no", "optional", false},
+        {"", "extra", false},      {"", "", false}};
+    for (const auto& [essential, priority, system] : cases) {
+        SCOPED_TRACE(std::string(essential) + "/" + priority);
+        EXPECT_EQ(dpkgPackageIsSystem(essential, priority), system);
+    }
 }
 
 TEST(AppsPackagesTest, DpkgStates) {
@@ -84,8 +106,10 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
     PackageFacts facts;
     facts.dpkgOwners = {{"/usr/share/applications/vim.desktop", "vim-common"},
                         {"/usr/share/applications/old.desktop", "old"}};
-    facts.dpkgPackages = {{"vim-common", {"2:9.0", 245, "Vim Team <v@x>", true}},
-                          {"old", {"1", 5, "Old <o@x>", false}}};
+    facts.dpkgOwners["/usr/share/applications/bash.desktop"] = "bash";
+    facts.dpkgPackages = {{"vim-common", {"2:9.0", 245, "Vim Team <v@x>", true, false}},
+                          {"old", {"1", 5, "Old <o@x>", false, false}},
+                          {"bash", {"5.2", 7000, "Bash Team <b@x>", true, true}}};
     facts.flatpakVersions = {{"org.gimp.GIMP", "2.10.34"}};
     facts.snaps = {{"firefox", {"118.0.1", "3216", "mozilla"}}};
 
@@ -98,6 +122,10 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
     EXPECT_EQ(vim->app.uninstall, "pkexec apt-get remove -y vim-common");
     EXPECT_EQ(vim->app.path, "");
     EXPECT_EQ(vim->recordedBytes, 245 * 1024);
+    EXPECT_FALSE(vim->app.isSystem);
+    const auto bash = joinToPackage(entryAt("/usr/share/applications/bash.desktop", "Bash"), facts);
+    ASSERT_TRUE(bash);
+    EXPECT_TRUE(bash->app.isSystem);
 
     auto gimpEntry = entryAt("/var/lib/flatpak/exports/share/applications/org.gimp.GIMP.desktop",
                              "GNU Image Manipulation Program");
@@ -119,6 +147,8 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
     EXPECT_EQ(firefox->app.publisher, "mozilla");
     EXPECT_EQ(firefox->app.uninstall, "snap remove firefox");
     EXPECT_EQ(firefox->app.path, "/var/lib/snapd/snaps/firefox_3216.snap");
+    EXPECT_FALSE(gimp->app.isSystem);
+    EXPECT_FALSE(firefox->app.isSystem);
 
     for (const char* unowned :
          {"/usr/local/share/applications/mine.desktop", "/usr/share/applications/old.desktop",
