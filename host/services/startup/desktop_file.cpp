@@ -1,5 +1,7 @@
 #include "desktop_file.h"
 
+#include "../apps/desktop_entry.h"
+
 #include <functional>
 #include <optional>
 
@@ -127,6 +129,12 @@ std::string overrideOf(std::string_view systemText, bool enabled) {
 
 bool isOverride(std::string_view text) {
     return mainValue(text, kOverrideKey) == "true";
+}
+
+std::string entryName(std::string_view text, std::string_view locale) {
+    const KeyFile file = parseKeyFile(text);
+    const auto group = file.find(kMainGroup);
+    return group == file.end() ? std::string() : localizedValue(group->second, "Name", locale);
 }
 
 } // namespace orvane::host::services::startup

@@ -28,4 +28,9 @@ std::string overrideOf(std::string_view systemText, bool enabled);
 // True for a file written by overrideOf.
 bool isOverride(std::string_view text);
 
+// The Name of the main group that best fits `locale` (lang_COUNTRY@MODIFIER,
+// lang_COUNTRY, lang@MODIFIER, lang, then the plain Name), unescaped; ""
+// when it has none.
+std::string entryName(std::string_view text, std::string_view locale);
+
 } // namespace orvane::host::services::startup

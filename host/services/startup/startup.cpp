@@ -4,9 +4,9 @@
 
 namespace orvane::host::services {
 
-ValueMap listStartupItems(ServiceContext&, const Args&) {
+ValueMap listStartupItems(ServiceContext&, const Args& args) {
     ValueList items;
-    for (const auto& item : startup::listItems())
+    for (const auto& item : startup::listItems(args.argString("locale", "")))
         items.emplace_back(startup::startupItemMap(item));
     return ValueMap{{"items", std::move(items)}};
 }

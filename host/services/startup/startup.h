@@ -4,8 +4,11 @@
 // that start when the user signs in. Keep-cancel methods: none of them reads
 // or clears the cancel flag. Nothing is thrown; every failure is an answer.
 //
-// listStartupItems -> {"items": item maps in source order} (see
-// rules.h for the item map). Unreadable sources add nothing.
+// listStartupItems {locale = ""} -> {"items": item maps in source order} (see
+// rules.h for the item map). Unreadable sources add nothing. On Linux an
+// item's name is the entry's Name in `locale` (the interface's language)
+// when it has one, else its file name without ".desktop"; an empty locale
+// takes the plain Name.
 //
 // setStartupItem {id, kind, enabled = true} and removeStartupItem {id, kind}
 // -> {"ok", "error"}; "error" is "" when "ok" is true. An id that does not

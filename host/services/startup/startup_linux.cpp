@@ -125,6 +125,12 @@ std::string fileNameOf(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
+// The entry's Name in the interface's language, else its file name.
+std::string itemName(const DesktopFile& winner, std::string_view locale) {
+    std::string name = entryName(winner.text, locale);
+    return name.empty() ? startupItemName(winner.name) : name;
+}
+
 ChangeResult setUserFileEnabled(const std::string& path, bool enabled) {
     const auto text = platform::readSmallFile(path);
     if (!text || !isDesktopEntry(*text)) return changeFailed(kBadId);
@@ -153,7 +159,7 @@ ChangeResult setSystemEntryEnabled(const std::string& id, const std::string& use
 
 } // namespace
 
-std::vector<StartupItem> listItems() {
+std::vector<StartupItem> listItems(std::string_view locale) {
     const AutostartFolders folders = autostartFolders();
     const std::vector<DesktopFile> userFiles = readFolder(folders.user);
     std::map<std::string, const DesktopFile*> userByName;
@@ -170,7 +176,7 @@ std::vector<StartupItem> listItems() {
     for (const auto& file : userFiles) {
         if (!isDesktopEntry(file.text)) continue;
         if (isOverride(file.text) && systemByName.contains(file.name)) continue;
-        items.push_back({file.path, startupItemName(file.name), file.path, kUserFolderKind,
+        items.push_back({file.path, itemName(file, locale), file.path, kUserFolderKind,
                          autostartEnabled(file.text), true});
     }
     for (const auto& folder : folders.system) {
@@ -178,9 +184,9 @@ std::vector<StartupItem> listItems() {
             if (file.folder != folder || !isDesktopEntry(file.text)) continue;
             const auto user = userByName.find(name);
             if (user != userByName.end() && !isOverride(user->second->text)) continue;
-            const std::string& winner = user == userByName.end() ? file.text : user->second->text;
-            items.push_back({file.path, startupItemName(name), file.path, kCommonFolderKind,
-                             autostartEnabled(winner), true});
+            const DesktopFile& winner = user == userByName.end() ? file : *user->second;
+            items.push_back({file.path, itemName(winner, locale), file.path, kCommonFolderKind,
+                             autostartEnabled(winner.text), true});
         }
     }
     return items;

@@ -11,7 +11,9 @@
 
 namespace orvane::host::services::startup {
 
-std::vector<StartupItem> listItems();
+// `locale` is the interface's language ("fa", "en_US", ...): where an entry
+// has a name in it, the item is named so.
+std::vector<StartupItem> listItems(std::string_view locale);
 ChangeResult setItemEnabled(std::string_view id, std::string_view kind, bool enabled);
 ChangeResult removeItem(std::string_view id, std::string_view kind);
 

@@ -166,7 +166,8 @@ ChangeResult writeApproval(bool machine, const wchar_t* approvalKey, const std::
 
 } // namespace
 
-std::vector<StartupItem> listItems() {
+// Registry values and shortcuts have no names of their own in other languages.
+std::vector<StartupItem> listItems(std::string_view) {
     std::vector<StartupItem> items;
     for (const auto& source : kRunSources)
         listRunKey(source, items);

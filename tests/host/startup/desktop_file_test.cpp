@@ -83,4 +83,32 @@ TEST(StartupDesktopFileTest, OverridesCarryTheirMark) {
     EXPECT_TRUE(autostartEnabled(overrideOf("[Desktop Entry]\nHidden=true\n", true)));
 }
 
+// An entry is named in the interface's language by the freedesktop rules
+// for localised keys: the most specific Name[...] that the locale matches.
+TEST(StartupDesktopFileTest, NameFollowsTheLocale) {
+    const char* localised = "[Desktop Entry]\nName=Updater\nName[fa]=به\\sروزرسان\n"
+                            "Name[sr]=sr\nName[sr_RS]=sr_RS\nName[sr@latin]=sr@latin\n"
+                            "Name[sr_RS@latin]=sr_RS@latin\n"
+                            "[Desktop Action x]\nName[de]=Aktion\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"fa", "به روزرسان"},
+        {"fa_IR.UTF-8", "به روزرسان"},
+        {"en", "Updater"},
+        {"de_DE", "Updater"},
+        {"", "Updater"},
+        {"C", "Updater"},
+        {"sr_RS@latin", "sr_RS@latin"},
+        {"sr_RS.UTF-8@latin", "sr_RS@latin"},
+        {"sr_ME@latin", "sr@latin"},
+        {"sr_RS", "sr_RS"},
+        {"sr_ME", "sr"},
+    };
+    for (const auto& [locale, name] : cases) {
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(entryName(localised, locale), name);
+    }
+    EXPECT_EQ(entryName("[Desktop Entry]\nExec=x\n", "fa"), "");
+    EXPECT_EQ(entryName("[Other]\nName=Not an entry\n", "en"), "");
+}
+
 } // namespace

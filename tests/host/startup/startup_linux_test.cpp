@@ -67,8 +67,9 @@ class StartupLinuxTest : public ::testing::Test {
         return std::string(utf8.begin(), utf8.end());
     }
 
-    ValueList items() {
-        return services::listStartupItems(m_context, Args())["items"].as<ValueList>();
+    ValueList items(const char* locale = nullptr) {
+        const Args args = locale ? Args(ValueMap{{"locale", locale}}) : Args();
+        return services::listStartupItems(m_context, args)["items"].as<ValueList>();
     }
     std::optional<ValueMap> itemWithId(const std::string& id) {
         for (const auto& item : items())
@@ -124,7 +125,7 @@ TEST_F(StartupLinuxTest, SystemEntryIsSwitchedByAUserOverride) {
 
     ASSERT_TRUE(itemWithId(text(system)));
     EXPECT_EQ((*itemWithId(text(system)))["kind"], Value("daemon"));
-    EXPECT_EQ((*itemWithId(text(system)))["name"], Value("ägent ünï"));
+    EXPECT_EQ((*itemWithId(text(system)))["name"], Value("Ägent"));
 
     EXPECT_EQ(set(text(system), "daemon", false), ok());
     EXPECT_TRUE(fs::exists(userFile("ägent ünï.desktop")));
@@ -293,6 +294,35 @@ TEST_F(StartupLinuxTest, SystemRemovalNeedsTheRightToTheFolder) {
     EXPECT_FALSE(fs::exists(system));
     EXPECT_FALSE(fs::exists(userFile("agent.desktop"))) << "our override goes with it";
     EXPECT_TRUE(items().empty());
+}
+
+// Items are named in the interface's language where the winning entry has a
+// name in it, else by their plain Name, else by their file name.
+TEST_F(StartupLinuxTest, NamesComeInTheInterfaceLanguage) {
+    writeText(userFile("notes.desktop"), "[Desktop Entry]\nName=Notes\nName[fa]=یادداشت\n");
+    writeText(userFile("plain.desktop"), "[Desktop Entry]\nName=Plain\n");
+    writeText(userFile("nameless.desktop"), "[Desktop Entry]\nExec=x\n");
+    writeText(systemFile("agent.desktop"), "[Desktop Entry]\nName=Agent\nName[fa_IR]=عامل\n");
+    writeText(systemFile("mine.desktop"), "[Desktop Entry]\nName=System\nName[fa]=سیستم\n");
+    writeText(userFile("mine.desktop"), "[Desktop Entry]\nName=Mine\n");
+
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"fa_IR", {"Mine", "nameless", "یادداشت", "Plain", "عامل"}},
+        {"fa", {"Mine", "nameless", "یادداشت", "Plain", "Agent"}},
+        {"en", {"Mine", "nameless", "Notes", "Plain", "Agent"}},
+        {nullptr, {"Mine", "nameless", "Notes", "Plain", "Agent"}},
+    };
+    for (const auto& [locale, names] : cases) {
+        SCOPED_TRACE(locale ? locale : "no locale");
+        std::vector<std::string> listed;
+        for (const auto& item : items(locale))
+            listed.push_back(item["name"].as<std::string>());
+        EXPECT_EQ(listed, names);
+    }
+
+    // A switched-off system entry keeps its name: the override is its copy.
+    ASSERT_EQ(set(text(systemFile("agent.desktop")), "daemon", false), ok());
+    EXPECT_EQ(items("fa_IR").back()["name"], Value("عامل"));
 }
 
 } // namespace
