@@ -174,11 +174,16 @@ bool Walk::climb() {
 
 MeasuredSize measurePath(const std::string& path, const std::atomic<bool>& cancel) {
     if (path.empty()) return {};
+    // "link/" would make the status follow the link: the path names the link
+    // itself, as the deletion reads it.
+    std::string own = path;
+    while (own.size() > 1 && own.back() == '/')
+        own.pop_back();
     struct statx info {};
-    if (!statEntry(AT_FDCWD, path.c_str(), info)) return {};
+    if (!statEntry(AT_FDCWD, own.c_str(), info)) return {};
     if (S_ISREG(info.stx_mode)) return {static_cast<std::int64_t>(info.stx_size), true};
     if (!S_ISDIR(info.stx_mode)) return {};
-    UniqueFd rootFd(::open(path.c_str(), kFolderFlags));
+    UniqueFd rootFd(::open(own.c_str(), kFolderFlags));
     if (!rootFd) return {};
     return Walk(cancel, deviceOf(info)).run(std::move(rootFd), info.stx_ino);
 }

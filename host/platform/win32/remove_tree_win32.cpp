@@ -1,7 +1,5 @@
-#include "../remove_tree.h"
+#include "remove_tree.h"
 #include "text.h"
-
-#include <windows.h>
 
 #include <vector>
 
@@ -9,6 +7,7 @@ namespace orvane::host::platform {
 namespace {
 
 constexpr int kFolderRemovalAttempts = 10;
+constexpr std::int64_t kFilesPerReport = 256;
 // FileDispositionInfoEx (Windows 10 1607); MinGW declares it only for a
 // _WIN32_WINNT of its own numbering.
 constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
@@ -17,10 +16,9 @@ bool isMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-// Symbolic links and junctions are removed as themselves, never entered.
-bool isLink(DWORD attributes, DWORD reparseTag) {
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+std::int64_t sizeOf(const WIN32_FIND_DATAW& entry) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32) |
+                                     entry.nFileSizeLow);
 }
 
 // POSIX semantics free the name at once even while another program holds the
@@ -49,55 +47,108 @@ bool removeOne(const std::wstring& path, DWORD attributes) {
     return isMissing(GetLastError());
 }
 
-bool removeFolder(const std::wstring& path, DWORD attributes);
-
-bool removeEntry(const std::wstring& path, DWORD attributes, DWORD reparseTag) {
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLink(attributes, reparseTag))
-        return removeFolder(path, attributes);
-    return removeOne(path, attributes);
-}
-
-// Reads the whole listing before removing anything, so removals do not
-// disturb it.
-bool removeFolder(const std::wstring& path, DWORD attributes) {
+// The whole listing is read before anything is removed, so removals do not
+// disturb it. false when the folder could not be listed.
+bool listFolder(const std::wstring& path, std::vector<WIN32_FIND_DATAW>& children) {
     WIN32_FIND_DATAW entry{};
     HANDLE find = FindFirstFileExW((path + L"\\*").c_str(), FindExInfoBasic, &entry,
                                    FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE) return isMissing(GetLastError());
-    std::vector<WIN32_FIND_DATAW> children;
     do {
         const std::wstring_view name = entry.cFileName;
         if (name != L"." && name != L"..") children.push_back(entry);
     } while (FindNextFileW(find, &entry));
     FindClose(find);
+    return true;
+}
 
-    bool ok = true;
-    for (const auto& child : children)
-        ok = removeEntry(path + L"\\" + child.cFileName, child.dwFileAttributes,
-                         child.dwReserved0) &&
-             ok;
-    for (int attempt = 1; attempt <= kFolderRemovalAttempts; ++attempt) {
-        if (removeOne(path, attributes)) return ok;
-        const DWORD error = GetLastError();
-        if (error != ERROR_DIR_NOT_EMPTY && error != ERROR_ACCESS_DENIED) break;
-        Sleep(1);
+struct TreeRemoval {
+    const RemovalProgress& progress;
+    Removal removal;
+    std::int64_t removedFiles = 0;
+
+    void entry(const std::wstring& path, DWORD attributes, DWORD reparseTag, std::int64_t size) {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLinkEntry(attributes, reparseTag))
+            return folder(path, attributes);
+        if (!removeOne(path, attributes)) {
+            removal.complete = false;
+            return;
+        }
+        removal.bytes += size;
+        if (++removedFiles % kFilesPerReport == 0 && progress) progress(removal.bytes);
     }
-    return false;
+
+    void folder(const std::wstring& path, DWORD attributes) {
+        std::vector<WIN32_FIND_DATAW> children;
+        if (!listFolder(path, children)) removal.complete = false;
+        for (const auto& child : children)
+            entry(path + L"\\" + child.cFileName, child.dwFileAttributes, child.dwReserved0,
+                  isLinkEntry(child.dwFileAttributes, child.dwReserved0) ? 0 : sizeOf(child));
+        for (int attempt = 1; attempt <= kFolderRemovalAttempts; ++attempt) {
+            if (removeOne(path, attributes)) return;
+            const DWORD error = GetLastError();
+            if (error != ERROR_DIR_NOT_EMPTY && error != ERROR_ACCESS_DENIED) break;
+            Sleep(1);
+        }
+        removal.complete = false;
+    }
+};
+
+std::int64_t measureFolder(const std::wstring& path) {
+    std::vector<WIN32_FIND_DATAW> children;
+    listFolder(path, children);
+    std::int64_t total = 0;
+    for (const auto& child : children) {
+        if (isLinkEntry(child.dwFileAttributes, child.dwReserved0)) continue;
+        total += (child.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                     ? measureFolder(path + L"\\" + child.cFileName)
+                     : sizeOf(child);
+    }
+    return total;
+}
+
+bool findEntry(const std::wstring& path, WIN32_FIND_DATAW& entry) {
+    HANDLE find = FindFirstFileW(path.c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return false;
+    FindClose(find);
+    return true;
 }
 
 } // namespace
+
+bool isLinkEntry(DWORD attributes, DWORD reparseTag) {
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+Removal removeTreeAt(const std::wstring& path, DWORD attributes, DWORD reparseTag,
+                     const RemovalProgress& progress) {
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    TreeRemoval removal{progress, {}};
+    WIN32_FIND_DATAW entry{};
+    const std::int64_t size = !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                                      !isLinkEntry(attributes, reparseTag) && findEntry(path, entry)
+                                  ? sizeOf(entry)
+                                  : 0;
+    removal.entry(path, attributes, reparseTag, size);
+    return removal.removal;
+}
+
+std::int64_t measureTreeAt(const std::wstring& path, DWORD attributes, DWORD reparseTag) {
+    if (isLinkEntry(attributes, reparseTag)) return 0;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return measureFolder(path);
+    WIN32_FIND_DATAW entry{};
+    return findEntry(path, entry) ? sizeOf(entry) : 0;
+}
 
 bool removeTree(const std::string& path) {
     if (path.empty()) return true;
     std::wstring wide = toUtf16(path);
     while (wide.size() > 3 && (wide.back() == L'\\' || wide.back() == L'/'))
         wide.pop_back();
-    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileW(wide.c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return isMissing(GetLastError());
-    FindClose(find);
-    return removeEntry(wide, entry.dwFileAttributes, entry.dwReserved0);
+    if (!findEntry(wide, entry)) return isMissing(GetLastError());
+    return removeTreeAt(wide, entry.dwFileAttributes, entry.dwReserved0, {}).complete;
 }
 
 bool isAbsent(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "disk.h"
 
+#include "../../path_argument.h"
 #include "../../platform/platform.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/walk_progress.h"
@@ -63,7 +64,7 @@ int depthArgument(const Args& args) {
 } // namespace
 
 ValueMap analyzeDisk(ServiceContext& context, const Args& args) {
-    const std::string root = args.argString("path", platform::profileFolder());
+    const std::string root = argPath(args, "path", platform::profileFolder());
     DiskTree tree(root, depthArgument(args));
     const unsigned threads = scan::scanThreads();
     DiskCollector collector(context, tree, threads);

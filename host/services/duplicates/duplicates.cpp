@@ -1,5 +1,6 @@
 #include "duplicates.h"
 
+#include "../../path_argument.h"
 #include "../../platform/platform.h"
 #include "../../scan/digest_text.h"
 #include "../../scan/folder_walk.h"
@@ -78,7 +79,7 @@ bool moreWastedFirst(const DuplicateGroup& left, const DuplicateGroup& right) {
 } // namespace
 
 ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
-    const std::string root = args.argString("root", platform::profileFolder());
+    const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
     CandidateCollector collector(context, minSize, threads);

@@ -1,6 +1,7 @@
 #include "large_files.h"
 
 #include "../../file_record.h"
+#include "../../path_argument.h"
 #include "../../platform/platform.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/walk_progress.h"
@@ -87,7 +88,7 @@ Value itemMap(const Candidate& candidate) {
 } // namespace
 
 ValueMap scanLargeFiles(ServiceContext& context, const Args& args) {
-    const std::string root = args.argString("root", platform::profileFolder());
+    const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
     LargeFileCollector collector(context, minSize, threads);

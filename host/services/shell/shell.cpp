@@ -1,9 +1,12 @@
 #include "shell.h"
 
+#include "../../path_argument.h"
 #include "shell_platform.h"
 
 namespace orvane::host::services {
 namespace {
+
+constexpr std::string_view kRecycleBinLocation = "shell:RecycleBinFolder";
 
 // Set and read on the main thread only.
 FolderPicker& folderPicker() {
@@ -17,13 +20,18 @@ void setFolderPicker(FolderPicker picker) {
     folderPicker() = std::move(picker);
 }
 
+// A path that breaks the path rule (or none) opens nothing; the reply is
+// true all the same.
 Value revealPath(ServiceContext&, const Args& args) {
-    revealInFileManager(args.argString("path", ""));
+    const std::string path = argPath(args, "path", "");
+    if (!path.empty()) revealInFileManager(path);
     return true;
 }
 
 Value openPath(ServiceContext&, const Args& args) {
-    openWithDefaultHandler(args.argString("path", ""));
+    std::string path = args.argString("path", "");
+    if (path != kRecycleBinLocation) path = argPath(args, "path", "");
+    if (!path.empty()) openWithDefaultHandler(path);
     return true;
 }
 

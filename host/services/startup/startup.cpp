@@ -3,6 +3,16 @@
 #include "startup_platform.h"
 
 namespace orvane::host::services {
+namespace {
+
+// An id names a file or a registry value; with a NUL the system would cut it
+// short and reach another, so it names nothing.
+std::string idArgument(const Args& args) {
+    std::string id = args.argString("id", "");
+    return id.find('\0') == std::string::npos ? id : std::string();
+}
+
+} // namespace
 
 ValueMap listStartupItems(ServiceContext&, const Args& args) {
     ValueList items;
@@ -13,12 +23,12 @@ ValueMap listStartupItems(ServiceContext&, const Args& args) {
 
 ValueMap setStartupItem(ServiceContext&, const Args& args) {
     return startup::changeResultMap(startup::setItemEnabled(
-        args.argString("id", ""), args.argString("kind", ""), args.argBool("enabled", true)));
+        idArgument(args), args.argString("kind", ""), args.argBool("enabled", true)));
 }
 
 ValueMap removeStartupItem(ServiceContext&, const Args& args) {
     return startup::changeResultMap(
-        startup::removeItem(args.argString("id", ""), args.argString("kind", "")));
+        startup::removeItem(idArgument(args), args.argString("kind", "")));
 }
 
 } // namespace orvane::host::services

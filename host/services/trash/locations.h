@@ -38,20 +38,13 @@ struct TrashDir {
 // Every existing trash folder of the user, the home trash first.
 std::vector<TrashDir> userTrashDirs(const TrashEnvironment& environment);
 
-// The existing trash folders that can hold an item whose absolute path was
-// absolutePath: the home trash and those of the mount that holds the path.
-std::vector<TrashDir> trashDirsFor(const std::string& absolutePath,
-                                   const TrashEnvironment& environment);
-
 // The trash folder (with its files/ and info/, created as needed) for an
 // item at absolutePath whose parent folder is on parentDevice; nullopt when
 // none can be used.
 std::optional<TrashDir> trashDirForMove(const std::string& absolutePath, dev_t parentDevice,
                                         const TrashEnvironment& environment);
 
-// The path a record of this trash folder is written with, and the absolute
-// original path a record stands for.
+// The path a record of this trash folder is written with.
 std::string recordedPath(const TrashDir& dir, const std::string& absolutePath);
-std::string originalPath(const TrashDir& dir, const TrashInfo& info);
 
 } // namespace orvane::host::services

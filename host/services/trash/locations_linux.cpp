@@ -124,18 +124,6 @@ std::vector<TrashDir> userTrashDirs(const TrashEnvironment& environment) {
     return dirs;
 }
 
-std::vector<TrashDir> trashDirsFor(const std::string& absolutePath,
-                                   const TrashEnvironment& environment) {
-    std::vector<TrashDir> dirs;
-    if (!environment.dataHome.empty() && isOwnFolder(homeTrash(environment), environment.uid))
-        dirs.push_back({homeTrash(environment), ""});
-    const std::string topdir = topdirOf(absolutePath, environment);
-    if (!topdir.empty())
-        for (auto& dir : topdirTrashDirs(topdir, environment.uid))
-            dirs.push_back(std::move(dir));
-    return dirs;
-}
-
 std::optional<TrashDir> trashDirForMove(const std::string& absolutePath, dev_t parentDevice,
                                         const TrashEnvironment& environment) {
     if (!environment.dataHome.empty()) {
@@ -154,12 +142,6 @@ std::optional<TrashDir> trashDirForMove(const std::string& absolutePath, dev_t p
 std::string recordedPath(const TrashDir& dir, const std::string& absolutePath) {
     if (dir.topdir.empty()) return absolutePath;
     return absolutePath.substr(dir.topdir == "/" ? 1 : dir.topdir.size() + 1);
-}
-
-std::string originalPath(const TrashDir& dir, const TrashInfo& info) {
-    if (info.path.starts_with('/')) return info.path;
-    if (dir.topdir.empty()) return {};
-    return joinPath(dir.topdir, info.path);
 }
 
 } // namespace orvane::host::services

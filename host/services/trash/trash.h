@@ -8,6 +8,8 @@
 // Contract: one object per call, used by one worker thread. No method
 // throws; failures are results.
 
+#include "../../platform/deletion_target.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,9 +32,11 @@ class Trash {
     virtual std::optional<std::int64_t> totalBytes() = 0;
     // Empties all of the user's bins; false when something stayed.
     virtual bool emptyAll() = 0;
-    // Moves the path into the bin and purges the newest record of that
-    // original path from the bin.
-    virtual RecycleOutcome recycle(const std::string& path) = 0;
+    // Moves the resolved target into the bin, then purges exactly the item
+    // this move made (another item of the same original path, whatever its
+    // date, stays restorable). progress is told of the bytes purged so far.
+    virtual RecycleOutcome recycle(const platform::DeletionTarget& target,
+                                   const platform::RemovalProgress& progress) = 0;
 };
 
 // The bins of the user running the host, found from the environment.

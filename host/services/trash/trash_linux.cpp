@@ -1,9 +1,10 @@
 #include "trash_linux.h"
 
+#include "../../platform/linux/deletion_target_parts.h"
 #include "../../platform/linux/folder_names.h"
+#include "../../platform/linux/remove_tree.h"
 #include "../../platform/linux/unique_fd.h"
 #include "../../platform/platform.h"
-#include "../../platform/remove_tree.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,11 +14,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <tuple>
 
 namespace orvane::host::services {
 namespace {
@@ -25,7 +26,6 @@ namespace {
 using platform::UniqueFd;
 
 constexpr std::string_view kInfoSuffix = ".trashinfo";
-constexpr std::size_t kMaxInfoBytes = 64 * 1024;
 constexpr int kMaxNameAttempts = 1000;
 // Leaves room in a 255-byte name for ".NNNN" and ".trashinfo".
 constexpr std::size_t kMaxEntryStem = 255 - 16;
@@ -48,23 +48,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
     if (!dirFd) return {};
     bool complete = true;
     return platform::folderNames(dirFd.get(), complete);
-}
-
-std::optional<std::string> readInfoFile(int infoFd, const std::string& name) {
-    UniqueFd file(::openat(infoFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::string text(kMaxInfoBytes, '\0');
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
-    }
-    text.resize(filled);
-    return text;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -101,12 +84,12 @@ bool renameNoReplace(int fromFd, const std::string& from, int toFd, const std::s
 }
 
 // Writes the info file, then moves the item; on any failure the info file
-// is removed again and the item stays.
-bool writeAndMove(int parentFd, const std::string& name, const std::string& recorded,
-                  const TrashDir& dir) {
+// is removed again and the item stays. The item's name in files/, or "".
+std::string writeAndMove(int parentFd, const std::string& name, const std::string& recorded,
+                         const TrashDir& dir) {
     const UniqueFd infoFd = openFolder(dir.path + "/info");
     const UniqueFd filesFd = openFolder(dir.path + "/files");
-    if (!infoFd || !filesFd) return false;
+    if (!infoFd || !filesFd) return {};
     const std::string text = trashInfoText(recorded, std::time(nullptr));
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const std::string entry = entryName(name, attempt);
@@ -114,45 +97,37 @@ bool writeAndMove(int parentFd, const std::string& name, const std::string& reco
         UniqueFd out(::openat(infoFd.get(), infoName.c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!out && errno == EEXIST) continue;
-        if (!out) return false;
+        if (!out) return {};
         const bool written = writeAll(out.get(), text) && ::fsync(out.get()) == 0;
         if (!written || ::close(out.release()) != 0) {
             ::unlinkat(infoFd.get(), infoName.c_str(), 0);
-            return false;
+            return {};
         }
-        if (renameNoReplace(parentFd, name, filesFd.get(), entry)) return true;
+        if (renameNoReplace(parentFd, name, filesFd.get(), entry)) return entry;
         const int error = errno;
         ::unlinkat(infoFd.get(), infoName.c_str(), 0);
-        if (error != EEXIST) return false;
+        if (error != EEXIST) return {};
     }
-    return false;
+    return {};
 }
 
-std::string joined(const std::string& folder, const std::string& name) {
-    return (folder == "/" ? "/" : folder + "/") + name;
+// The folder's absolute path as the kernel reached it, joined with name;
+// "" when it cannot be read.
+std::string absolutePathAt(int folderFd, const std::string& name) {
+    char target[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(folderFd);
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target || target[0] != '/')
+        return {};
+    const std::string folder(target, static_cast<std::size_t>(length));
+    return (folder == "/" ? "" : folder) + "/" + name;
 }
-
-// The absolute path with the parent resolved; "" when the parent cannot be.
-std::string resolvedPath(const std::string& parent, const std::string& name) {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(parent.c_str(), nullptr),
-                                                           &std::free);
-    return real ? joined(real.get(), name) : std::string();
-}
-
-struct Match {
-    TrashDir dir;
-    std::string entry;
-    std::string deletionDate;
-    std::int64_t infoSeconds = 0;
-    std::int64_t infoNanoseconds = 0;
-
-    auto order() const { return std::tie(deletionDate, infoSeconds, infoNanoseconds, entry); }
-};
 
 bool emptyTrashDir(const TrashDir& dir) {
     bool ok = true;
+    const UniqueFd filesFd = openFolder(dir.path + "/files");
     for (const auto& name : namesIn(dir.path + "/files"))
-        ok = platform::removeTree(dir.path + "/files/" + name) && ok;
+        ok = filesFd && platform::removeEntryAt(filesFd.get(), name).complete && ok;
     const UniqueFd infoFd = openFolder(dir.path + "/info");
     bool complete = true;
     const auto infoNames =
@@ -193,61 +168,41 @@ bool FreedesktopTrash::emptyAll() {
     return ok;
 }
 
-RecycleOutcome FreedesktopTrash::recycle(const std::string& path) {
-    if (!moveToTrash(path) || !isGone(path)) return RecycleOutcome::NotMoved;
-    return purgeNewest(path) ? RecycleOutcome::Freed : RecycleOutcome::LeftInTrash;
+RecycleOutcome FreedesktopTrash::recycle(const platform::DeletionTarget& target,
+                                         const platform::RemovalProgress& progress) {
+    const auto& parts = target.parts();
+    std::string absolute = absolutePathAt(parts.folder.get(), parts.name);
+    const auto item =
+        moveToTrash(parts.folder.get(), parts.name, absolute.empty() ? parts.path : absolute);
+    if (!item) return RecycleOutcome::NotMoved;
+    return purge(*item, progress) ? RecycleOutcome::Freed : RecycleOutcome::LeftInTrash;
 }
 
-bool FreedesktopTrash::moveToTrash(const std::string& path) {
-    const auto [parent, name] = platform::splitLastComponent(path);
-    if (name.empty() || name == "." || name == "..") return false;
-    const UniqueFd parentFd(::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct statx parentInfo {};
+std::optional<FreedesktopTrash::TrashedItem>
+FreedesktopTrash::moveToTrash(int folderFd, const std::string& name,
+                              const std::string& absolutePath) {
+    struct statx folderInfo {};
     struct statx info {};
-    if (!parentFd || ::statx(parentFd.get(), "", AT_EMPTY_PATH, STATX_TYPE, &parentInfo) != 0 ||
-        ::statx(parentFd.get(), name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE,
-                &info) != 0)
-        return false;
-    const dev_t parentDevice = makedev(parentInfo.stx_dev_major, parentInfo.stx_dev_minor);
+    if (name.empty() || name == "." || name == ".." ||
+        ::statx(folderFd, "", AT_EMPTY_PATH, STATX_TYPE, &folderInfo) != 0 ||
+        !platform::statEntry(folderFd, name, info))
+        return std::nullopt;
+    const dev_t folderDevice = platform::deviceOf(folderInfo);
     // A mount point cannot be moved, and is never deleted through.
-    const bool mountRoot = (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-                           (info.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-    if (mountRoot || makedev(info.stx_dev_major, info.stx_dev_minor) != parentDevice) return false;
-    const std::string absolute = resolvedPath(parent, name);
-    if (absolute.empty()) return false;
-    const auto dir = trashDirForMove(absolute, parentDevice, m_environment);
-    return dir && writeAndMove(parentFd.get(), name, recordedPath(*dir, absolute), *dir);
+    if (platform::isMountRoot(info) || platform::deviceOf(info) != folderDevice)
+        return std::nullopt;
+    const auto dir = trashDirForMove(absolutePath, folderDevice, m_environment);
+    if (!dir) return std::nullopt;
+    std::string entry = writeAndMove(folderFd, name, recordedPath(*dir, absolutePath), *dir);
+    if (entry.empty()) return std::nullopt;
+    return TrashedItem{*dir, std::move(entry)};
 }
 
-bool FreedesktopTrash::purgeNewest(const std::string& path) {
-    const auto [parent, name] = platform::splitLastComponent(path);
-    const std::string absolute = resolvedPath(parent, name);
-    const std::string asGiven = path.starts_with('/') ? joined(parent, name) : std::string();
-    std::optional<Match> newest;
-    for (const auto& dir : trashDirsFor(absolute.empty() ? asGiven : absolute, m_environment)) {
-        const UniqueFd infoFd = openFolder(dir.path + "/info");
-        if (!infoFd) continue;
-        bool complete = true;
-        for (const auto& infoName : platform::folderNames(infoFd.get(), complete)) {
-            if (!infoName.ends_with(kInfoSuffix)) continue;
-            const auto text = readInfoFile(infoFd.get(), infoName);
-            const auto info = text ? parseTrashInfo(*text) : std::nullopt;
-            if (!info) continue;
-            const std::string original = originalPath(dir, *info);
-            if (original.empty() || (original != absolute && original != asGiven)) continue;
-            struct stat infoStat {};
-            if (::fstatat(infoFd.get(), infoName.c_str(), &infoStat, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            Match match{dir, infoName.substr(0, infoName.size() - kInfoSuffix.size()),
-                        info->deletionDate, infoStat.st_mtim.tv_sec, infoStat.st_mtim.tv_nsec};
-            if (!newest || match.order() > newest->order()) newest = std::move(match);
-        }
-    }
-    if (!newest) return false;
-    const std::string item = newest->dir.path + "/files/" + newest->entry;
-    platform::removeTree(item);
-    if (!isGone(item)) return false;
-    const std::string infoFile = newest->dir.path + "/info/" + newest->entry + ".trashinfo";
+bool FreedesktopTrash::purge(const TrashedItem& item, const platform::RemovalProgress& progress) {
+    const UniqueFd filesFd = openFolder(item.dir.path + "/files");
+    if (!filesFd || !platform::removeEntryAt(filesFd.get(), item.entry, progress).complete)
+        return false;
+    const std::string infoFile = item.dir.path + "/info/" + item.entry + std::string(kInfoSuffix);
     ::unlink(infoFile.c_str());
     return true;
 }

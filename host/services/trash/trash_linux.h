@@ -6,8 +6,9 @@
 // Contract: one object per call, on one thread. Moving writes the info file
 // first (O_EXCL, every write checked, flushed to disk) and only then renames
 // the item into files/; a failed step undoes the info file and leaves the
-// item where it was. A broken info file is never guessed at: its item is
-// neither matched nor purged, only emptied with the rest of the trash.
+// item where it was. An item is purged only right after the move that put it
+// there; every other item (a broken info file's too) goes only when the
+// whole trash is emptied.
 
 #include "locations.h"
 #include "trash.h"
@@ -23,15 +24,24 @@ class FreedesktopTrash final : public Trash {
     // Removes every item, then the info files of the items that went, and
     // the directorysizes cache.
     bool emptyAll() override;
-    RecycleOutcome recycle(const std::string& path) override;
+    RecycleOutcome recycle(const platform::DeletionTarget& target,
+                           const platform::RemovalProgress& progress) override;
 
-    // Moves path (never following its last component) into the trash that
-    // serves its file system; false when it stayed where it was.
-    bool moveToTrash(const std::string& path);
-    // Removes the newest trashed item whose original path was path: by the
-    // deletion date, then the info file's modification time (records of one
-    // second are common). false when none was found or it could not go.
-    bool purgeNewest(const std::string& path);
+    // Where one move put an item: the trash folder and the item's name in its
+    // files/ (its record is info/<entry>.trashinfo).
+    struct TrashedItem {
+        TrashDir dir;
+        std::string entry;
+    };
+
+    // Moves the entry `name` of the open folder (never following it) into
+    // the trash that serves its file system, recording absolutePath; nothing
+    // when it stayed where it was. A mount point is never moved.
+    std::optional<TrashedItem> moveToTrash(int folderFd, const std::string& name,
+                                           const std::string& absolutePath);
+    // Removes exactly that item and its record; false when something of the
+    // item stayed.
+    bool purge(const TrashedItem& item, const platform::RemovalProgress& progress = {});
 
   private:
     TrashEnvironment m_environment;

@@ -1,6 +1,7 @@
 #include "trash_win32.h"
 
-#include "../../platform/remove_tree.h"
+#include "../../platform/win32/deletion_target_parts.h"
+#include "../../platform/win32/remove_tree.h"
 #include "../../platform/win32/text.h"
 #include "record.h"
 
@@ -8,6 +9,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <vector>
 
@@ -79,44 +81,41 @@ bool isIndexName(std::wstring_view name) {
     return name.size() > 2 && name[0] == L'$' && (name[1] == L'I' || name[1] == L'i');
 }
 
-struct NewestRecord {
-    std::int64_t deletedAt = -1;
-    std::wstring folder;
-    std::wstring name;
-};
+} // namespace
 
-NewestRecord findNewestRecord(const std::wstring& binFolder, const std::wstring& target) {
-    NewestRecord newest;
+std::vector<std::wstring> recycledRecords(const std::wstring& originalPath) {
+    std::vector<std::wstring> records;
+    if (originalPath.size() <= 2 || originalPath[1] != L':') return records;
+    const std::wstring binFolder = originalPath.substr(0, 2) + L"\\$Recycle.Bin";
+    const std::wstring target = normalised(originalPath);
     for (const auto& user : listFolder(binFolder)) {
         if (!(user.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
         const std::wstring folder = binFolder + L"\\" + user.cFileName;
         for (const auto& entry : listFolder(folder)) {
             if (!isIndexName(entry.cFileName)) continue;
-            const auto record = readRecordFile(folder + L"\\" + entry.cFileName);
+            const std::wstring recordPath = folder + L"\\" + entry.cFileName;
+            const auto record = readRecordFile(recordPath);
             if (!record || record->originalPath.empty()) continue;
             const std::wstring original(record->originalPath.begin(), record->originalPath.end());
-            if (normalised(original) != target || record->deletedAt <= newest.deletedAt) continue;
-            newest = {record->deletedAt, folder, entry.cFileName};
+            if (normalised(original) == target) records.push_back(recordPath);
         }
     }
-    return newest;
+    return records;
 }
 
-} // namespace
-
-bool purgeRecycledItem(const std::wstring& originalPath) {
-    if (originalPath.size() <= 2 || originalPath[1] != L':') return false;
-    std::wstring binFolder = originalPath.substr(0, 3);
-    if (binFolder.back() != L'\\' && binFolder.back() != L'/') binFolder += L'\\';
-    binFolder += L"$Recycle.Bin";
-    const NewestRecord newest = findNewestRecord(binFolder, normalised(originalPath));
-    if (newest.deletedAt < 0) return false;
-    const std::wstring data = newest.folder + L"\\$R" + newest.name.substr(2);
-    SetFileAttributesW(data.c_str(), FILE_ATTRIBUTE_NORMAL);
-    const std::string dataPath = toUtf8(data);
-    platform::removeTree(dataPath);
-    if (!platform::isAbsent(dataPath)) return false;
-    DeleteFileW((newest.folder + L"\\" + newest.name).c_str());
+bool purgeRecycledItem(const std::wstring& recordPath, const platform::RemovalProgress& progress) {
+    const auto cut = recordPath.rfind(L'\\');
+    if (cut == std::wstring::npos || !isIndexName(std::wstring_view(recordPath).substr(cut + 1)))
+        return false;
+    const std::wstring data = recordPath.substr(0, cut + 1) + L"$R" + recordPath.substr(cut + 3);
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileW(data.c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        FindClose(find);
+        platform::removeTreeAt(data, entry.dwFileAttributes, entry.dwReserved0, progress);
+    }
+    if (!platform::isAbsent(toUtf8(data))) return false;
+    DeleteFileW(recordPath.c_str());
     return true;
 }
 
@@ -131,18 +130,28 @@ bool ShellRecycleBin::emptyAll() {
     return SUCCEEDED(SHQueryRecycleBinW(nullptr, &info)) && info.i64NumItems == 0;
 }
 
-RecycleOutcome ShellRecycleBin::recycle(const std::string& path) {
-    const std::wstring wide = toUtf16(path);
-    const std::int64_t before = driveBinBytes(wide);
-    const std::wstring source = wide + L'\0'; // the list ends with two NULs
+RecycleOutcome ShellRecycleBin::recycle(const platform::DeletionTarget& target,
+                                        const platform::RemovalProgress& progress) {
+    const std::wstring& path = target.parts().path;
+    const std::int64_t before = driveBinBytes(path);
+    const std::vector<std::wstring> earlierRecords = recycledRecords(path);
+    const std::wstring source = path + L'\0'; // the list ends with two NULs
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = source.c_str();
     operation.fFlags = kRecycleQuietly;
     const bool moved = SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
-    if (!moved || !platform::isAbsent(path)) return RecycleOutcome::NotMoved;
-    if (driveBinBytes(wide) <= before) return RecycleOutcome::Freed;
-    return purgeRecycledItem(wide) ? RecycleOutcome::Freed : RecycleOutcome::LeftInTrash;
+    if (!moved || !platform::isAbsent(toUtf8(path))) return RecycleOutcome::NotMoved;
+    if (driveBinBytes(path) <= before) return RecycleOutcome::Freed;
+    // The record this move wrote is the one that was not there before; an
+    // older or later-dated record of the same path is another item.
+    std::vector<std::wstring> newRecords;
+    for (auto& record : recycledRecords(path))
+        if (std::find(earlierRecords.begin(), earlierRecords.end(), record) == earlierRecords.end())
+            newRecords.push_back(std::move(record));
+    if (newRecords.size() != 1) return RecycleOutcome::LeftInTrash;
+    return purgeRecycledItem(newRecords.front(), progress) ? RecycleOutcome::Freed
+                                                           : RecycleOutcome::LeftInTrash;
 }
 
 std::unique_ptr<Trash> openUserTrash() {

@@ -10,6 +10,7 @@
 #include "trash.h"
 
 #include <string>
+#include <vector>
 
 namespace orvane::host::services {
 
@@ -20,12 +21,20 @@ class ShellRecycleBin final : public Trash {
     // afterwards: Windows answers E_UNEXPECTED for a bin that was already
     // empty.
     bool emptyAll() override;
-    RecycleOutcome recycle(const std::string& path) override;
+    // The path never reaches the shell unless it was resolved: a wildcard
+    // or a NUL would make the shell's source list name other files.
+    RecycleOutcome recycle(const platform::DeletionTarget& target,
+                           const platform::RemovalProgress& progress) override;
 };
 
-// Removes the data of the newest recycled item whose original path matches
-// (slashes, trailing separators and letter case aside), then its index
-// record. false when no record matches or the data could not be removed.
-bool purgeRecycledItem(const std::wstring& originalPath);
+// The index records (full paths of "$I" files) of the recycled items whose
+// original path matches (slashes, trailing separators and letter case
+// aside), whatever their dates; none for a path that is not on a drive.
+std::vector<std::wstring> recycledRecords(const std::wstring& originalPath);
+
+// Removes the data of the recycled item of that index record, then the
+// record. false when the data could not be removed.
+bool purgeRecycledItem(const std::wstring& recordPath,
+                       const platform::RemovalProgress& progress = {});
 
 } // namespace orvane::host::services

@@ -1,39 +1,28 @@
 #include "../linux/child_process.h"
+#include "delete_result_text.h"
+#include "host/platform/linux/unique_fd.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/trash/trash_linux.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
 #include "support/value_print.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
+#include <fstream>
 
 using namespace orvane::host;
+using orvane::test::describe;
 using orvane::test::RecordingContext;
 using orvane::test::TempTree;
 namespace fs = std::filesystem;
 
 namespace {
-
-// "freed=N failed=[a|b] inTrash=[...] inTrashBytes=N": a result as text, so
-// that a child process can hand it back.
-std::string describe(const ValueMap& result) {
-    const auto list = [](const Value& value) {
-        std::string text = "[";
-        for (const auto& item : value.as<ValueList>())
-            text += (text.size() > 1 ? "|" : "") + item.as<std::string>();
-        return text + "]";
-    };
-    std::ostringstream out;
-    out << "freed=" << result.at("freed").as<std::int64_t>()
-        << " failed=" << list(result.at("failed")) << " inTrash=" << list(result.at("inTrash"))
-        << " inTrashBytes=" << result.at("inTrashBytes").as<std::int64_t>();
-    return out.str();
-}
 
 ValueMap deletePermanently(const std::vector<std::string>& paths) {
     RecordingContext recording;
@@ -51,10 +40,12 @@ TEST(DeleteItemsLinuxTest, NamesThatAreNotUtf8AreRemovedByTheirBytes) {
     tree.file("bad\xff\xfe/x\xe9.bin", 30);
     tree.file("caf\xe9.bin", 20);
     tree.file("kept\xff/y.bin", 5);
+    tree.file("kept\xfe/z.bin", 6);
     const ValueMap result = deletePermanently({
         tree.text("bad\xff\xfe"),
         tree.text("caf\xe9.bin"),
-        // What a front end that decoded the name lossily would send back.
+        // What a front end that decoded the names lossily would send back:
+        // it could stand for either folder.
         tree.text("kept\xef\xbf\xbd"),
         tree.text("never-there"),
     });
@@ -63,6 +54,7 @@ TEST(DeleteItemsLinuxTest, NamesThatAreNotUtf8AreRemovedByTheirBytes) {
     EXPECT_FALSE(fs::exists(tree.root() / "bad\xff\xfe"));
     EXPECT_FALSE(fs::exists(tree.root() / "caf\xe9.bin"));
     EXPECT_TRUE(fs::exists(tree.root() / "kept\xff" / "y.bin"));
+    EXPECT_TRUE(fs::exists(tree.root() / "kept\xfe" / "z.bin"));
 }
 
 TEST(DeleteItemsLinuxTest, WhatCannotBeRemovedIsReportedAndOnlyTheRestCounts) {
@@ -118,6 +110,14 @@ services::TrashEnvironment homeTrashIn(const TempTree& tree) {
     return {tree.text("data"), ::geteuid(), {}};
 }
 
+// Puts an entry of the tree into the trash, as a deletion in the bin's mode
+// would before it purges it again.
+bool moveToTrash(services::FreedesktopTrash& trash, const TempTree& tree, const std::string& name) {
+    const platform::UniqueFd folder(::open(tree.text().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return trash.moveToTrash(folder.get(), name, fs::canonical(tree.root()).string() + "/" + name)
+        .has_value();
+}
+
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -138,7 +138,7 @@ TEST(DeleteItemsLinuxTest, TrashModeLeavesNothingOnDiskOrInTheTrash) {
     const std::vector<std::string> paths = {tree.text("items/a.bin"), tree.text("items/folder"),
                                             tree.text("items/readonly"),
                                             tree.text("items/bad\xff.bin")};
-    const ValueMap result = services::deletePathsWith(recording.context(), paths, true, trash);
+    const ValueMap result = services::deletePathsWith(recording.context(), paths, true, {}, trash);
     EXPECT_EQ(describe(result), "freed=1239 failed=[] inTrash=[] inTrashBytes=0");
     EXPECT_TRUE(fs::is_empty(tree.root() / "items"));
     EXPECT_TRUE(namesIn(tree.root() / "data" / "Trash" / "files").empty());
@@ -155,7 +155,8 @@ TEST(DeleteItemsLinuxTest, ItemThatCannotBePurgedStaysInTheTrashAndIsReported) {
     services::FreedesktopTrash trash(homeTrashIn(tree));
     RecordingContext recording;
     const ValueMap result = services::deletePathsWith(
-        recording.context(), {tree.text("items/stuck"), tree.text("items/free.bin")}, true, trash);
+        recording.context(), {tree.text("items/stuck"), tree.text("items/free.bin")}, true, {},
+        trash);
     const fs::path trashed = tree.root() / "data" / "Trash" / "files" / "stuck" / "fixed.bin";
     orvane::test::setImmutable(trashed.string(), false);
     orvane::test::setImmutable(tree.text("items/stuck/fixed.bin"), false);
@@ -170,29 +171,129 @@ TEST(DeleteItemsLinuxTest, RecyclePathEmptiesTheTrashAndFreesWhatItHeld) {
     TempTree tree;
     services::FreedesktopTrash trash(homeTrashIn(tree));
     RecordingContext recording;
-    EXPECT_EQ(describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, trash)),
-              "freed=0 failed=[] inTrash=[] inTrashBytes=0");
+    EXPECT_EQ(
+        describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, {}, trash)),
+        "freed=0 failed=[] inTrash=[] inTrashBytes=0");
 
     tree.file("a.bin", 300);
     tree.file("folder/readonly/b.bin", 40);
     fs::permissions(tree.root() / "folder" / "readonly", fs::perms(0555));
-    ASSERT_TRUE(trash.moveToTrash(tree.text("a.bin")));
-    ASSERT_TRUE(trash.moveToTrash(tree.text("folder")));
-    EXPECT_EQ(describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, trash)),
-              "freed=340 failed=[] inTrash=[] inTrashBytes=0");
+    ASSERT_TRUE(moveToTrash(trash, tree, "a.bin"));
+    ASSERT_TRUE(moveToTrash(trash, tree, "folder"));
+    EXPECT_EQ(
+        describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, {}, trash)),
+        "freed=340 failed=[] inTrash=[] inTrashBytes=0");
     EXPECT_TRUE(namesIn(tree.root() / "data" / "Trash" / "files").empty());
     // No progress record for "recycle:", only the final ones.
     EXPECT_EQ(recording.records().size(), 2u);
 
     tree.file("fixed.bin", 9);
-    ASSERT_TRUE(trash.moveToTrash(tree.text("fixed.bin")));
+    ASSERT_TRUE(moveToTrash(trash, tree, "fixed.bin"));
     const std::string trashed = tree.text("data/Trash/files/fixed.bin");
     if (!orvane::test::setImmutable(trashed, true))
         GTEST_SKIP() << "needs chattr +i (root on a file system that has it)";
     const ValueMap stuck =
-        services::deletePathsWith(recording.context(), {"recycle:"}, false, trash);
+        services::deletePathsWith(recording.context(), {"recycle:"}, false, {}, trash);
     orvane::test::setImmutable(trashed, false);
     EXPECT_EQ(describe(stuck), "freed=0 failed=[recycle:] inTrash=[] inTrashBytes=0");
+}
+
+TEST(DeleteItemsLinuxTest, TrashModeRefusesAFolderWithALiveMountInside) {
+    TempTree tree;
+    tree.file("junk/a.bin", 100);
+    tree.folder("junk/mnt");
+    const auto outcome = orvane::test::runInChild([&] {
+        if (!orvane::test::enterPrivateMounts() ||
+            ::mount("orvane-test", tree.text("junk/mnt").c_str(), "tmpfs", 0, "size=1m") != 0)
+            return std::string("skip");
+        tree.file("junk/mnt/inside.bin", 50);
+        services::FreedesktopTrash trash(homeTrashIn(tree));
+        RecordingContext recording;
+        std::string text = describe(services::deletePathsWith(
+            recording.context(), {tree.text("junk")}, true, {tree.text()}, trash));
+        for (const char* kept : {"junk/mnt/inside.bin", "junk/a.bin"})
+            text += std::string(" ") + kept + "=" + (fs::exists(tree.root() / kept) ? "1" : "0");
+        const fs::path trashed = tree.root() / "data/Trash/files";
+        return text +
+               " trashed=" + std::to_string(fs::exists(trashed) ? namesIn(trashed).size() : 0);
+    });
+    ASSERT_TRUE(outcome);
+    if (*outcome == "skip") GTEST_SKIP() << "no private mount namespace here (needs root)";
+    EXPECT_EQ(*outcome, "freed=0 failed=[" + tree.text("junk") +
+                            "] inTrash=[] inTrashBytes=0 junk/mnt/inside.bin=1 junk/a.bin=1 "
+                            "trashed=0");
+}
+
+// A record of the same path dated later (a clock or time zone change is
+// enough) is another item the user may still restore.
+TEST(DeleteItemsLinuxTest, TrashModePurgesExactlyTheItemItMoved) {
+    TempTree tree;
+    tree.file("data/Trash/files/app.log", 3);
+    tree.folder("data/Trash/info");
+    tree.file("items/app.log", 700);
+    std::ofstream(tree.root() / "data/Trash/info/app.log.trashinfo")
+        << "[Trash Info]\nPath=" << fs::canonical(tree.root() / "items").string()
+        << "/app.log\nDeletionDate=2099-01-01T00:00:00\n";
+    services::FreedesktopTrash trash(homeTrashIn(tree));
+    RecordingContext recording;
+    EXPECT_EQ(describe(services::deletePathsWith(recording.context(), {tree.text("items/app.log")},
+                                                 true, {tree.text()}, trash)),
+              "freed=700 failed=[] inTrash=[] inTrashBytes=0");
+    EXPECT_FALSE(fs::exists(tree.root() / "items" / "app.log"));
+    EXPECT_EQ(namesIn(tree.root() / "data/Trash/files"), std::vector<std::string>{"app.log"});
+    EXPECT_EQ(fs::file_size(tree.root() / "data/Trash/files/app.log"), 3u);
+    EXPECT_EQ(namesIn(tree.root() / "data/Trash/info"),
+              std::vector<std::string>{"app.log.trashinfo"});
+}
+
+// One folder inside the next, levels deep, with a one-byte file on each
+// level; built through descriptors, as the path outgrows PATH_MAX.
+void makeDeepTree(const fs::path& root, int levels) {
+    platform::UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY));
+    for (int level = 0; level < levels && folder; ++level) {
+        platform::UniqueFd file(::openat(folder.get(), "f", O_WRONLY | O_CREAT, 0644));
+        if (!file || ::write(file.get(), "x", 1) != 1 || ::mkdirat(folder.get(), "d", 0755) != 0)
+            return;
+        folder = platform::UniqueFd(::openat(folder.get(), "d", O_RDONLY | O_DIRECTORY));
+    }
+}
+
+// Depth is bounded by neither the descriptor limit nor the stack.
+TEST(DeleteItemsLinuxTest, TreeDeeperThanTheDescriptorLimitGoesWhole) {
+    TempTree tree;
+    tree.folder("deep");
+    constexpr int kLevels = 3000;
+    makeDeepTree(tree.root() / "deep", kLevels);
+    const auto outcome = orvane::test::runInChild([&] {
+        const rlimit limit{1024, 1024};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return std::string("no limit");
+        return describe(deletePermanently({tree.text("deep")}));
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome,
+              "freed=" + std::to_string(kLevels) + " failed=[] inTrash=[] inTrashBytes=0");
+    EXPECT_FALSE(fs::exists(tree.root() / "deep"));
+}
+
+// While one large folder goes, records of that path tell what is freed so
+// far; the throttle decides which pass.
+TEST(DeleteItemsLinuxTest, LargeFolderSendsProgressWhileItGoes) {
+    TempTree tree;
+    tree.file("small.bin", 7);
+    for (int i = 0; i < 600; ++i)
+        tree.file("cache/entry-" + std::to_string(i), 10);
+    RecordingContext recording;
+    const std::vector<std::string> paths = {tree.text("small.bin"), tree.text("cache")};
+    services::deletePaths(recording.context(), paths, false, {tree.text()});
+    std::vector<std::int64_t> during;
+    for (const auto& record : recording.records()) {
+        EXPECT_EQ(record["task"], Value("delete"));
+        if (record["path"] == Value(paths[1])) {
+            EXPECT_EQ(record["count"], Value(std::int64_t{2}));
+            during.push_back(record["bytes"].as<std::int64_t>());
+        }
+    }
+    EXPECT_EQ(during, (std::vector<std::int64_t>{7 + 2560, 7 + 5120, 7 + 6000}));
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST(JunkScanLinuxTest, ScannedItemsDeleteToExactlyTheirBytesInBothModes) {
         const ValueMap scanned = fixture.scan(recording.context());
         FreedesktopTrash trash(fixture.trashEnvironment());
         const ValueMap deleted =
-            deletePathsWith(recording.context(), pathsOf(scanned), toTrash, trash);
+            deletePathsWith(recording.context(), pathsOf(scanned), toTrash, {}, trash);
         EXPECT_EQ(deleted.at("freed"), scanned.at("total"));
         EXPECT_EQ(deleted.at("failed"), Value(ValueList{}));
         EXPECT_EQ(deleted.at("inTrash"), Value(ValueList{}));

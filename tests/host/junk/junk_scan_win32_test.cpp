@@ -30,7 +30,10 @@ class FixedTrash final : public Trash {
     explicit FixedTrash(std::optional<std::int64_t> bytes) : m_bytes(bytes) {}
     std::optional<std::int64_t> totalBytes() override { return m_bytes; }
     bool emptyAll() override { return true; }
-    RecycleOutcome recycle(const std::string&) override { return RecycleOutcome::NotMoved; }
+    RecycleOutcome recycle(const orvane::host::platform::DeletionTarget&,
+                           const orvane::host::platform::RemovalProgress&) override {
+        return RecycleOutcome::NotMoved;
+    }
 
   private:
     std::optional<std::int64_t> m_bytes;

@@ -1,4 +1,5 @@
 #include "../linux/child_process.h"
+#include "host/platform/linux/unique_fd.h"
 #include "host/services/trash/trash_linux.h"
 #include "support/temp_tree.h"
 
@@ -54,13 +55,28 @@ std::string record(const std::string& path, const std::string& date) {
     return "[Trash Info]\nPath=" + path + "\nDeletionDate=" + date + "\n";
 }
 
+// Moves a path of the test's own tree, reached by its parent folder.
+std::optional<FreedesktopTrash::TrashedItem> moveToTrash(FreedesktopTrash& trash,
+                                                         const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const fs::path item(trimmed);
+    const orvane::host::platform::UniqueFd folder(
+        ::open(item.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return trash.moveToTrash(folder.get(), item.filename().string(),
+                             (fs::canonical(item.parent_path()) / item.filename()).string());
+}
+
 TEST(FreedesktopTrashTest, MovingWritesTheRecordAndKeepsEveryCopy) {
     TempTree tree;
     FreedesktopTrash trash({tree.text("data"), ::geteuid(), {}});
     tree.file("docs/report.txt", 11);
-    ASSERT_TRUE(trash.moveToTrash(tree.text("docs/report.txt")));
+    const auto first = moveToTrash(trash, tree.text("docs/report.txt"));
+    ASSERT_TRUE(first);
     tree.file("docs/report.txt", 22);
-    ASSERT_TRUE(trash.moveToTrash(tree.text("docs//report.txt/")));
+    const auto second = moveToTrash(trash, tree.text("docs//report.txt/"));
+    ASSERT_TRUE(second);
     EXPECT_FALSE(fs::exists(tree.root() / "docs" / "report.txt"));
 
     const fs::path home = tree.root() / "data" / "Trash";
@@ -74,78 +90,35 @@ TEST(FreedesktopTrashTest, MovingWritesTheRecordAndKeepsEveryCopy) {
     EXPECT_EQ(info->deletionDate.size(), 14u);
     EXPECT_EQ(fs::status(home).permissions(), fs::perms::owner_all);
 
-    // The newer copy goes first, then the older one.
-    EXPECT_TRUE(trash.purgeNewest(tree.text("docs/report.txt")));
-    EXPECT_EQ(namesIn(home / "files"), std::vector<std::string>{"report.txt"});
-    EXPECT_TRUE(trash.purgeNewest(tree.text("docs/report.txt")));
+    // Each purge takes exactly the item it is given.
+    EXPECT_EQ(first->entry, "report.txt");
+    EXPECT_TRUE(trash.purge(*first));
+    EXPECT_EQ(namesIn(home / "files"), std::vector<std::string>{"report.txt.2"});
+    EXPECT_EQ(namesIn(home / "info"), std::vector<std::string>{"report.txt.2.trashinfo"});
+    EXPECT_TRUE(trash.purge(*second));
     EXPECT_TRUE(namesIn(home / "files").empty());
     EXPECT_TRUE(namesIn(home / "info").empty());
-    EXPECT_FALSE(trash.purgeNewest(tree.text("docs/report.txt")));
 }
 
-TEST(FreedesktopTrashTest, PurgeTakesTheNewestRecordOfExactlyThatPath) {
-    constexpr std::int64_t kSecond = 1'000'000'000;
-    struct Case {
-        const char* name;
-        std::string firstDate;
-        std::int64_t firstMtime;
-        std::string secondDate;
-        std::int64_t secondMtime;
-        const char* purged;
-    } cases[] = {
-        {"later date wins over later info time", "2024-01-01T10:00:01", 100 * kSecond,
-         "2024-01-01T10:00:00", 200 * kSecond, "first"},
-        {"same second: later info time wins", "2024-01-01T10:00:00", 100 * kSecond + 200,
-         "2024-01-01T10:00:00", 100 * kSecond + 100, "first"},
-        {"both date forms compare alike", "20240101T10:00:00", 100 * kSecond, "2024-01-01T10:00:05",
-         100 * kSecond, "second"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempTree tree;
-        const std::string original = tree.text("docs/a.txt");
-        const std::string trashFolder = "data/Trash";
-        plant(tree, trashFolder, "first", record(original, c.firstDate), c.firstMtime);
-        plant(tree, trashFolder, "second", record(original, c.secondDate), c.secondMtime);
-        // Newer records of other paths, and a broken one, are never taken.
-        plant(tree, trashFolder, "other", record(original + "x", "2030-01-01T00:00:00"),
-              300 * kSecond);
-        plant(tree, trashFolder, "broken", "[Trash Info]\nPath=" + original + "%Z\n",
-              300 * kSecond);
-        plant(tree, trashFolder, "upper", record(tree.text("docs/A.txt"), "2030-01-01T00:00:00"),
-              300 * kSecond);
-        tree.folder("docs");
-
-        FreedesktopTrash trash({tree.text("data"), ::geteuid(), {}});
-        EXPECT_TRUE(trash.purgeNewest(original));
-        std::vector<std::string> expected = {"broken", "first", "other", "second", "upper"};
-        expected.erase(std::find(expected.begin(), expected.end(), c.purged));
-        EXPECT_EQ(namesIn(tree.root() / trashFolder / "files"), expected);
-        EXPECT_FALSE(fs::exists(tree.root() / trashFolder / "info" /
-                                (std::string(c.purged) + ".trashinfo")));
-    }
-}
-
-TEST(FreedesktopTrashTest, MountTrashesHoldRecordsRelativeToTheirMountPoint) {
+// Records of the same path, dated later or earlier, and broken ones are
+// other items: the purge after a move never picks among them.
+TEST(FreedesktopTrashTest, PurgeAfterAMoveTakesOnlyThatItem) {
     TempTree tree;
-    tree.folder("usb/.Trash");
-    fs::permissions(tree.root() / "usb" / ".Trash", fs::perms(01777));
-    plant(tree, "usb/.Trash/" + kUid, "shared", record("photos/a.jpg", "2024-01-01T10:00:00"), 0);
-    plant(tree, "usb/.Trash-" + kUid, "own", record("photos/b.jpg", "2024-01-01T10:00:00"), 0);
-    // A .Trash without the sticky bit is not a trash: its records are left.
-    tree.folder("disk/.Trash");
-    fs::permissions(tree.root() / "disk" / ".Trash", fs::perms(0777));
-    plant(tree, "disk/.Trash/" + kUid, "loose", record("c.jpg", "2024-01-01T10:00:00"), 0);
-    tree.folder("usb/photos");
-
-    FreedesktopTrash trash({tree.text("data"), ::geteuid(), {tree.text("usb"), tree.text("disk")}});
-    EXPECT_TRUE(trash.purgeNewest(tree.text("usb/photos/a.jpg")));
-    EXPECT_TRUE(trash.purgeNewest(tree.text("usb/photos/b.jpg")));
-    EXPECT_FALSE(trash.purgeNewest(tree.text("disk/c.jpg")));
-    EXPECT_TRUE(namesIn(tree.root() / "usb" / ".Trash" / kUid / "files").empty());
-    EXPECT_TRUE(namesIn(tree.root() / "usb" / (".Trash-" + kUid) / "files").empty());
-    EXPECT_EQ(namesIn(tree.root() / "disk" / ".Trash" / kUid / "files"),
-              std::vector<std::string>{"loose"});
+    const std::string original = fs::canonical(tree.root()).string() + "/docs/a.txt";
+    plant(tree, "data/Trash", "a.txt", record(original, "2099-01-01T00:00:00"), 0);
+    plant(tree, "data/Trash", "a.txt.2", record(original, "2001-01-01T00:00:00"), 0);
+    plant(tree, "data/Trash", "broken", "[Trash Info]\nPath=" + original + "%Z\n", 0);
+    tree.file("docs/a.txt", 5);
+    FreedesktopTrash trash({tree.text("data"), ::geteuid(), {}});
+    const auto moved = moveToTrash(trash, tree.text("docs/a.txt"));
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->entry, "a.txt.3");
+    EXPECT_TRUE(trash.purge(*moved));
+    EXPECT_EQ(namesIn(tree.root() / "data/Trash/files"),
+              (std::vector<std::string>{"a.txt", "a.txt.2", "broken"}));
+    EXPECT_EQ(
+        namesIn(tree.root() / "data/Trash/info"),
+        (std::vector<std::string>{"a.txt.2.trashinfo", "a.txt.trashinfo", "broken.trashinfo"}));
 }
 
 TEST(FreedesktopTrashTest, TotalAndEmptyCoverEveryTrashOfTheUserAndNothingElse) {
@@ -220,7 +193,7 @@ TEST(FreedesktopTrashTest, FullDiskLeavesTheItemAndNoRecord) {
         for (int i = 0; fs::space(tree.root() / "disk").available > 0; ++i)
             tree.file("disk/filler" + std::to_string(i), 64 * 1024);
         FreedesktopTrash trash({tree.text("disk/data"), ::geteuid(), {}});
-        const bool moved = trash.moveToTrash(tree.text("disk/item.bin"));
+        const bool moved = moveToTrash(trash, tree.text("disk/item.bin")).has_value();
         return std::string(moved ? "moved" : "stayed") +
                (fs::exists(tree.root() / "disk" / "item.bin") ? " item" : " no-item") + " info=" +
                std::to_string(namesIn(tree.root() / "disk" / "data" / "Trash" / "info").size());
@@ -239,15 +212,15 @@ TEST(FreedesktopTrashTest, ItemOnAnotherMountGoesToThatMountsTrash) {
             return std::string("skip");
         tree.file("usb/photos/a.jpg", 300);
         FreedesktopTrash trash({tree.text("data"), ::geteuid(), {"/", tree.text("usb")}});
-        if (!trash.moveToTrash(tree.text("usb/photos/a.jpg"))) return std::string("not moved");
+        const auto moved = moveToTrash(trash, tree.text("usb/photos/a.jpg"));
+        if (!moved) return std::string("not moved");
         const fs::path own = tree.root() / "usb" / (".Trash-" + kUid);
         const auto info = parseTrashInfo(readText(own / "info" / "a.jpg.trashinfo"));
         std::ostringstream text;
         text << "files=" << namesIn(own / "files").size() << " path=" << (info ? info->path : "")
              << " mode=" << std::oct << (static_cast<unsigned>(fs::status(own).permissions()))
              << " total=" << std::dec << trash.totalBytes().value_or(-1)
-             << " purged=" << trash.purgeNewest(tree.text("usb/photos/a.jpg"))
-             << " left=" << namesIn(own / "files").size();
+             << " purged=" << trash.purge(*moved) << " left=" << namesIn(own / "files").size();
         return text.str();
     });
     ASSERT_TRUE(outcome);

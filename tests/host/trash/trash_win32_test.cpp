@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -45,12 +46,18 @@ class BinFolder {
         SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_READONLY);
     }
     bool has(const std::string& name) const { return fs::exists(m_path / name); }
+    std::wstring recordPath(const std::string& name) const {
+        return (m_path / ("$I" + name)).wstring();
+    }
 
   private:
     fs::path m_path = L"C:\\$Recycle.Bin\\S-1-5-21-0-0-0-orvane-test";
 };
 
-TEST(TrashWin32Test, PurgeRemovesTheNewestMatchingItemAndItsRecord) {
+// Every record of the path is found whatever its date; a purge removes
+// exactly the item of the record it is given (the deletion gives it the one
+// record its own move wrote).
+TEST(TrashWin32Test, RecordsOfAPathAreFoundAndEachPurgeTakesOnlyItsItem) {
     BinFolder bin;
     const std::u16string original = u"C:\\Users\\Ana\\Report.txt";
     bin.record("AAAAAA.txt", versionTwoRecord(original, 100));
@@ -67,26 +74,30 @@ TEST(TrashWin32Test, PurgeRemovesTheNewestMatchingItemAndItsRecord) {
     bin.dataFile("EEEEEE.txt", 1);
 
     const std::wstring asSent = L"C:/Users/Ana/Report.txt\\";
-    EXPECT_TRUE(purgeRecycledItem(asSent));
-    EXPECT_FALSE(bin.has("$RBBBBBB.txt"));
-    EXPECT_FALSE(bin.has("$IBBBBBB.txt"));
-    EXPECT_TRUE(bin.has("$RAAAAAA.txt"));
+    std::vector<std::wstring> found = recycledRecords(asSent);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::wstring>{bin.recordPath("AAAAAA.txt"),
+                                                bin.recordPath("BBBBBB.txt")}));
 
-    EXPECT_TRUE(purgeRecycledItem(asSent));
+    EXPECT_TRUE(purgeRecycledItem(bin.recordPath("AAAAAA.txt")));
     EXPECT_FALSE(bin.has("$RAAAAAA.txt"));
     EXPECT_FALSE(bin.has("$IAAAAAA.txt"));
+    EXPECT_TRUE(bin.has("$RBBBBBB.txt"));
 
-    EXPECT_FALSE(purgeRecycledItem(asSent));
+    EXPECT_TRUE(purgeRecycledItem(bin.recordPath("BBBBBB.txt")));
+    EXPECT_FALSE(bin.has("$RBBBBBB.txt"));
+    EXPECT_FALSE(bin.has("$IBBBBBB.txt"));
+    EXPECT_TRUE(recycledRecords(asSent).empty());
     for (const char* kept : {"$ICCCCCC.txt", "$RDDDDDD.txt", "$REEEEEE.txt"}) {
         SCOPED_TRACE(kept);
         EXPECT_TRUE(bin.has(kept));
     }
 }
 
-TEST(TrashWin32Test, PurgeNeedsADrivePath) {
+TEST(TrashWin32Test, OnlyDrivePathsHaveRecords) {
     for (const wchar_t* path : {L"", L"C:", L"\\\\server\\share\\a.txt", L"relative\\a.txt"}) {
         SCOPED_TRACE(orvane::host::platform::toUtf8(path));
-        EXPECT_FALSE(purgeRecycledItem(path));
+        EXPECT_TRUE(recycledRecords(path).empty());
     }
 }
 
