@@ -69,7 +69,7 @@ TEST(DispatcherTest, ArgumentsThatAreAListRunWithDefaults) {
     ChannelHarness harness;
     const MethodResult result = harness.call("sizeOf", ValueList{"/"});
     ASSERT_EQ(result.kind, Kind::Success);
-    EXPECT_EQ(result.value, Value(ValueMap{{"size", std::int64_t{0}}}));
+    EXPECT_EQ(result.value, Value(ValueMap{{"size", std::int64_t{0}}, {"complete", true}}));
 }
 
 TEST(DispatcherTest, EventsAndRepliesArriveInTheOrderQueued) {
@@ -99,7 +99,7 @@ TEST(DispatcherTest, ParallelCallsEachGetExactlyOneReply) {
         if (index == 8) {
             EXPECT_EQ(result.kind, Kind::NotImplemented);
         } else {
-            EXPECT_EQ(result.value, Value(ValueMap{{"size", std::int64_t{1000}}}));
+            EXPECT_EQ(result.value, Value(ValueMap{{"size", std::int64_t{1000}}, {"complete", true}}));
         }
     }
     EXPECT_EQ(seen, std::vector<int>(calls.size(), 1));

@@ -117,9 +117,13 @@ Item {
         name: "FileRow"
         when: windowShown
 
+        // Modified earlier today, also in the first hour after midnight.
         function item(props) {
+            const midnight = new Date();
+            midnight.setHours(0, 0, 0, 0);
+            const modified = Math.max(midnight.getTime() / 1000 + 1, Date.now() / 1000 - 3600);
             return Object.assign({ path: "/home/u/a.mp4", name: "a.mp4", ext: "mp4", size: 1500,
-                                   modified: Date.now() / 1000 - 3600, isDir: false }, props);
+                                   modified: modified, isDir: false }, props);
         }
 
         function icon(row) {
