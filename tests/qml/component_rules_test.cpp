@@ -161,6 +161,14 @@ class ComponentRulesTest : public QObject {
                  QChar(0x2066) + QStringLiteral("3 copies") + QChar(0x2069));
     }
 
+    void fileRowAccessibleNameSaysWhetherSelected() {
+        const QString size = fmtBytes(texts(), 4'200'000'000);
+        QCOMPARE(m_rules.fileRowAccessibleName(QStringLiteral("video.mkv"), 4'200'000'000, true),
+                 QStringLiteral("video.mkv, ") + size + QStringLiteral(", selected"));
+        QCOMPARE(m_rules.fileRowAccessibleName(QStringLiteral("video.mkv"), 4'200'000'000, false),
+                 QStringLiteral("video.mkv, ") + size);
+    }
+
     void appIconLetter_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letter");

@@ -15,6 +15,7 @@ Item {
     Component { id: bannerComponent; ResultBanner { width: 600 } }
     Component { id: fileRowComponent; FileRow { width: 800 } }
     Component { id: folderPillComponent; FolderPill {} }
+    Component { id: chipComponent; Chip2 { text: "100 MB" } }
     Component { id: appIconComponent; AppIcon { side: 40 } }
     Component { id: ghostComponent; GhostButton { text: "Go" } }
     Component { id: errorComponent; ScanErrorText {} }
@@ -172,6 +173,21 @@ Item {
             verify(findText(pill, I18n.tr("common.chooseFolder")) !== null);
         }
 
+        function test_keyboardPressesAnEnabledPillOnly() {
+            let taps = 0;
+            const pill = createTemporaryObject(folderPillComponent, root,
+                                               { path: "/home/u", tapAction: () => ++taps });
+            compare(pill.Accessible.name, "/home/u");
+            verify(pill.activeFocusOnTab);
+            pill.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            keyClick(Qt.Key_Return);
+            compare(taps, 2);
+            pill.enabled = false;
+            keyClick(Qt.Key_Space);
+            compare(taps, 2);
+        }
+
         function test_disabledPillIgnoresTaps() {
             let taps = 0;
             const pill = createTemporaryObject(folderPillComponent, root,
@@ -181,6 +197,25 @@ Item {
             pill.enabled = true;
             mouseClick(pill, 8, pill.height / 2);
             compare(taps, 1);
+        }
+    }
+
+    TestCase {
+        name: "Chip2"
+        when: windowShown
+
+        function test_keyboardPressesAChipWithAnAction() {
+            const inert = createTemporaryObject(chipComponent, root);
+            verify(!inert.activeFocusOnTab);
+            let taps = 0;
+            const chip = createTemporaryObject(chipComponent, root, { tapAction: () => ++taps, selected: true });
+            verify(chip.activeFocusOnTab);
+            compare(chip.Accessible.name, "100 MB");
+            verify(chip.Accessible.checked);
+            chip.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            keyClick(Qt.Key_Enter);
+            compare(taps, 2);
         }
     }
 

@@ -28,7 +28,7 @@ Item {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.CheckBox
-    Accessible.name: item.name
+    Accessible.name: (I18n.revision, UiRules.fileRowAccessibleName(item.name, item.size, selected))
     Accessible.description: item.path
     Accessible.checkable: true
     Accessible.checked: selected

@@ -3,8 +3,8 @@ import Orvane.Core
 import Orvane.Ui
 
 // The chosen folder as a pill: folder icon, the path's end (or the prompt to
-// choose one) and an unfold icon; the full path as its tooltip. A tap calls
-// the action only while the pill is enabled.
+// choose one) and an unfold icon; the full path as its tooltip. A tap (or
+// Space or Enter) calls the action only while the pill is enabled.
 Item {
     id: pill
 
@@ -12,10 +12,28 @@ Item {
     property var tapAction: null
 
     readonly property bool hovered: mouse.containsMouse
+    readonly property bool hasAction: typeof tapAction === "function"
 
     implicitHeight: 36
     implicitWidth: Math.min(320, content.implicitWidth + 28)
     opacity: enabled ? 1 : 0.6
+    activeFocusOnTab: hasAction
+
+    Accessible.role: Accessible.Button
+    Accessible.name: (I18n.revision, path !== "" ? path : I18n.tr("common.chooseFolder"))
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    function press() {
+        if (enabled && hasAction) tapAction();
+    }
+
+    FocusRing {
+        target: pill
+        radius: height / 2
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -70,7 +88,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: pill.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (pill.enabled && typeof pill.tapAction === "function") pill.tapAction()
+        onClicked: pill.press()
     }
 
     UiToolTip {

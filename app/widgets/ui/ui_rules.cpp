@@ -97,6 +97,12 @@ QString UiRules::fileRowSize(qint64 size) const {
     return fmtBytes(texts(), size);
 }
 
+QString UiRules::fileRowAccessibleName(const QString& name, qint64 size, bool selected) const {
+    return translate(
+        selected ? "common.fileRowSelected" : "common.fileRow",
+        {{QStringLiteral("name"), name}, {QStringLiteral("size"), fmtBytes(texts(), size)}});
+}
+
 QString UiRules::appIconLetter(const QString& name) const {
     return ui::appIconLetter(name);
 }

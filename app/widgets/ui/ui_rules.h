@@ -50,6 +50,10 @@ class UiRules : public QObject {
     Q_INVOKABLE QString fileRowDate(qint64 modified) const;
     Q_INVOKABLE QString fileRowSubtitle(const QVariant& subtitle, const QString& path) const;
     Q_INVOKABLE QString fileRowSize(qint64 size) const;
+    // What a screen reader says of a row: its name, its size and, when it
+    // is, that it is selected ("video.mkv, 4.2 GB, selected").
+    Q_INVOKABLE QString fileRowAccessibleName(const QString& name, qint64 size,
+                                              bool selected) const;
 
     Q_INVOKABLE QString appIconLetter(const QString& name) const;
     Q_INVOKABLE QString folderPillText(const QString& path) const;
