@@ -8,6 +8,7 @@
 // options or state file; 3 picture written but the QML reported warnings.
 
 #include "core/i18n/i18n.h"
+#include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
@@ -35,6 +36,8 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 using namespace orvane;
 
@@ -96,6 +99,9 @@ int main(int argc, char* argv[]) {
 
     auto& dispatcher = host::Dispatcher::instance();
     app::ScriptedHost scriptedHost(dispatcher.nativeChannel(), dispatcher.eventChannel());
+    // The canned files of a state are on no disk: the copies a deletion of
+    // duplicates keeps count as they were scanned.
+    app::DuplicatesNotifier::instance().setFileCheck([](const app::FileItem&) { return true; });
     std::vector<shot::ShotStep> steps;
     if (!options->stateFile.isEmpty()) {
         QFile stateFile(options->stateFile);

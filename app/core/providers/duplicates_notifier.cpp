@@ -3,13 +3,19 @@
 #include "app_lifetime.h"
 #include "core/native/record_list.h"
 
+#include <QPromise>
+#include <QThreadPool>
 #include <algorithm>
+#include <utility>
 
 namespace orvane::app {
 
 DuplicatesNotifier::DuplicatesNotifier(NativeBridge& bridge, SettingsNotifier& settings,
                                        SystemInfoNotifier& systemInfo, QObject* parent)
-    : ScanTool(QStringLiteral("dupes"), bridge, settings, systemInfo, parent) {}
+    : ScanTool(QStringLiteral("dupes"), bridge, settings, systemInfo, parent) {
+    connect(&m_check, &QFutureWatcherBase::finished, this,
+            &DuplicatesNotifier::onKeptCopiesChecked);
+}
 
 DuplicatesNotifier& DuplicatesNotifier::instance() {
     static DuplicatesNotifier* notifier =
@@ -45,6 +51,40 @@ void DuplicatesNotifier::autoSelect(bool keepNewest) {
             next.selected.add(files[i].path);
     }
     setState(std::move(next));
+}
+
+void DuplicatesNotifier::keepCopiesIn(const QString& folder) {
+    if (!state().result) return;
+    auto next = state().next();
+    next.selected = app::keepCopiesIn(*state().result, state().selected, folder);
+    setState(std::move(next));
+}
+
+// The check reads the disk, so it runs on the pool and the deletion goes on
+// from the event loop. The notifier is cleaning meanwhile, so neither the
+// result nor the state can move under it. Should the notifier go first, its
+// watcher goes with it and the check's answer is dropped.
+void DuplicatesNotifier::vetDeletion(const QStringList& paths,
+                                     std::function<void(const QStringList&)> go) {
+    m_vetted = paths;
+    m_go = std::move(go);
+    auto promise = std::make_shared<QPromise<HeldBack>>();
+    m_check.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise,
+                                          groups = state().result.value_or(QList<DuplicateGroup>()),
+                                          selection = PathSelection(paths), check = m_fileCheck] {
+        promise->start();
+        promise->addResult(withoutKeptCopy(groups, selection, check));
+        promise->finish();
+    });
+}
+
+void DuplicatesNotifier::onKeptCopiesChecked() {
+    const HeldBack held = m_check.result();
+    if (held.groups > 0) emit keptCopiesMissing(held.groups);
+    QStringList cleared = std::exchange(m_vetted, {});
+    cleared.removeIf([&held](const QString& path) { return held.paths.contains(path); });
+    std::exchange(m_go, {})(cleared);
 }
 
 QList<DuplicateGroup> DuplicatesNotifier::fullySelectedGroups() const {

@@ -8,11 +8,15 @@
 // the tool is busy (deleteSelected then finishes at once with nothing done).
 // A progress listener is attached only while a job runs, and only to the
 // tool's own task (or "delete" while cleaning). setState is the one writer.
+// A deletion first asks the tool which paths may go (vetDeletion); what it
+// holds back is neither sent nor dropped from the selection.
 
 #include "core/native/native_bridge.h"
 #include "core/settings/settings_notifier.h"
 #include "scan_notifier.h"
 #include "system_info_notifier.h"
+
+#include <functional>
 
 namespace orvane::app {
 
@@ -48,10 +52,9 @@ template <typename R> class ScanTool : public ScanNotifier {
         next.status = ScanStatus::Cleaning;
         setState(std::move(next));
         listen(QStringLiteral("delete"), false);
-        m_bridge.deleteItems(
-            this, paths, toTrash, [this, paths](const Outcome<DeleteResult>& outcome) {
-                outcome.ok() ? finishDelete(paths, outcome.value()) : failDelete(outcome.error());
-            });
+        vetDeletion(paths, [this, toTrash](const QStringList& cleared) {
+            cleared.isEmpty() ? finishWithoutDeleting() : deletePaths(cleared, toTrash);
+        });
     }
 
   protected:
@@ -76,6 +79,13 @@ template <typename R> class ScanTool : public ScanNotifier {
         announce(previous, resultChanged);
     }
 
+    // Runs while cleaning, before anything is deleted: hands `go` the paths
+    // that may go, all of them unless the tool holds some back. A tool may
+    // call `go` later, from the event loop, but exactly once.
+    virtual void vetDeletion(const QStringList& paths, std::function<void(const QStringList&)> go) {
+        go(paths);
+    }
+
     virtual PathSelection defaultSelection(const R&) const { return {}; }
     virtual R afterDelete(const R& result, const QSet<QString>&) const { return result; }
 
@@ -95,6 +105,25 @@ template <typename R> class ScanTool : public ScanNotifier {
         setState(std::move(next));
         stopListening();
         emit scanFinished();
+    }
+
+    void deletePaths(const QStringList& paths, bool toTrash) {
+        m_bridge.deleteItems(
+            this, paths, toTrash, [this, paths](const Outcome<DeleteResult>& outcome) {
+                outcome.ok() ? finishDelete(paths, outcome.value()) : failDelete(outcome.error());
+            });
+    }
+
+    // Everything was held back: the disk is as it was, the selection stays.
+    void finishWithoutDeleting() {
+        auto next = m_state.next();
+        next.status = ScanStatus::Done;
+        next.lastFreed = 0;
+        next.lastFailed = 0;
+        next.progress.reset();
+        setState(std::move(next));
+        stopListening();
+        emit deleteFinished(DeleteResult::nothing());
     }
 
     void finishDelete(const QStringList& sent, const DeleteResult& reply) {

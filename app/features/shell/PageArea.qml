@@ -4,6 +4,8 @@ import Orvane.Core
 import Orvane.Dashboard
 import Orvane.Disk
 import Orvane.Junk
+import Orvane.Large
+import Orvane.Duplicates
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
@@ -25,6 +27,8 @@ Item {
         case AppSection.Dashboard: return dashboardPage;
         case AppSection.Junk: return junkPage;
         case AppSection.Disk: return diskPage;
+        case AppSection.Large: return largePage;
+        case AppSection.Duplicates: return duplicatesPage;
         default: return placeholderPage;
         }
     }
@@ -36,6 +40,8 @@ Item {
     Component { id: dashboardPage; DashboardPage { objectName: "dashboardPage" } }
     Component { id: junkPage; JunkPage { objectName: "junkPage" } }
     Component { id: diskPage; DiskPage { objectName: "diskPage" } }
+    Component { id: largePage; LargeFilesPage { objectName: "largePage" } }
+    Component { id: duplicatesPage; DuplicatesPage { objectName: "duplicatesPage" } }
     Component { id: placeholderPage; PlaceholderPage {} }
 
     onSectionChanged: stack.replace(null, pageComponent(section), pageProperties(section),

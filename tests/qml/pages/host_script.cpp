@@ -28,6 +28,10 @@ void HostScript::answer(const QString& method, const QVariant& reply, int delayM
     m_host.answer(toUtf8(method), std::move(answer));
 }
 
+void HostScript::sendEvent(const QVariant& event) {
+    m_host.sendEvent(toHostValue(plain(event)));
+}
+
 void HostScript::fail(const QString& method, const QString& message) {
     ScriptedAnswer answer;
     answer.error = std::make_pair(std::string("failed"), toUtf8(message));

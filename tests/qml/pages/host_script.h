@@ -20,6 +20,8 @@ class HostScript : public QObject {
     // `events`.
     Q_INVOKABLE void answer(const QString& method, const QVariant& reply, int delayMs = 0,
                             const QVariantList& events = {});
+    // Sends one progress event now, as a running job would.
+    Q_INVOKABLE void sendEvent(const QVariant& event);
     // From now on `method` fails with a channel error.
     Q_INVOKABLE void fail(const QString& method, const QString& message);
     Q_INVOKABLE int callCount(const QString& method) const;

@@ -1,9 +1,11 @@
-// Runs the Qt Quick tests of the dashboard and the junk screen with the app's
-// modules, fonts and English texts, against a scripted host on the process
-// dispatcher's channels (set up before the bridge is first used).
+// Runs the Qt Quick tests of the pages with the app's modules, fonts and
+// English texts, against a scripted host on the process dispatcher's
+// channels (set up before the bridge is first used), with a temporary folder
+// for the files that must be real.
 
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
+#include "disk_fixture.h"
 #include "host/dispatcher.h"
 #include "host_script.h"
 #include "testing/scripted_host.h"
@@ -19,6 +21,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 class Setup : public QObject {
     Q_OBJECT
@@ -32,16 +36,19 @@ class Setup : public QObject {
         m_host = new orvane::app::ScriptedHost(dispatcher.nativeChannel(),
                                                dispatcher.eventChannel(), this);
         m_script = new orvane::app::HostScript(*m_host, this);
+        m_disk = new orvane::app::DiskFixture(this);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("Host"), m_script);
+        engine->rootContext()->setContextProperty(QStringLiteral("Disk"), m_disk);
     }
 
   private:
     orvane::app::ScriptedHost* m_host = nullptr;
     orvane::app::HostScript* m_script = nullptr;
+    orvane::app::DiskFixture* m_disk = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane_pages, Setup)

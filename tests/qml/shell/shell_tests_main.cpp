@@ -20,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 // Two disks, the system one second, so the sidebar must pick it by its flag.
 constexpr char kSystemSummary[] = R"json({"methods": {"systemInfo": {"reply": {

@@ -23,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 using namespace std::chrono_literals;
 using orvane::app::ApiLimits;

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Core
+import Orvane.Large
+import Orvane.Ui
+
+// The page's title row (with the rescan button while there are results);
+// the folder and the minimum size of the next scan; the kind filters while
+// there are results; and the report of the last deletion until closed.
+ColumnLayout {
+    id: header
+
+    required property LargeFilesPageModel large
+    property bool bannerVisible: true
+
+    readonly property Item rescanButton: GhostButton {
+        objectName: "rescanButton"
+        compact: true
+        iconName: "refresh"
+        text: I18n.revision, I18n.tr("common.rescan")
+        tapAction: () => header.large.scan()
+    }
+
+    signal bannerClosed()
+
+    spacing: 14
+
+    SectionHeader {
+        Layout.fillWidth: true
+        title: I18n.revision, I18n.tr("large.title")
+        subtitle: header.large.subtitle
+        trailing: header.large.hasResults ? header.rescanButton : null
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 12
+
+        FolderPill {
+            objectName: "folderPill"
+            path: header.large.folder
+            enabled: !header.large.busy
+            tapAction: () => header.large.chooseFolder()
+        }
+
+        Row {
+            height: 36
+            spacing: 8
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: I18n.revision, I18n.tr("large.minSize")
+                color: Theme.vel.textFaint
+                font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
+            }
+
+            Repeater {
+                model: header.large.minSizeChoices
+
+                Chip2 {
+                    required property var modelData
+
+                    objectName: "minSize_" + modelData.bytes
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.label
+                    selected: modelData.selected
+                    tapAction: header.large.busy ? null : () => header.large.setMinSize(modelData.bytes)
+                }
+            }
+        }
+    }
+
+    Flow {
+        objectName: "filters"
+        Layout.fillWidth: true
+        visible: header.large.hasResults
+        spacing: 8
+
+        Repeater {
+            model: header.large.filterChoices
+
+            Chip2 {
+                required property var modelData
+
+                objectName: "filter_" + modelData.value
+                text: modelData.label
+                color: Theme.sky
+                selected: modelData.selected
+                tapAction: () => header.large.filter = modelData.value
+            }
+        }
+    }
+
+    Loader {
+        objectName: "resultBannerSlot"
+        Layout.fillWidth: true
+        active: header.large.bannerShown(header.large.lastFreed, header.large.lastFailed,
+                                         header.bannerVisible)
+        visible: active
+
+        sourceComponent: ResultBanner {
+            objectName: "resultBanner"
+            freed: header.large.lastFreed
+            failed: header.large.lastFailed
+            detail: header.large.bannerDetail
+            closeAction: () => header.bannerClosed()
+        }
+    }
+}

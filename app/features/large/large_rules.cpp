@@ -1,0 +1,56 @@
+#include "large_rules.h"
+
+#include "widgets/ui/ext_tables.h"
+
+#include <algorithm>
+
+namespace orvane::app::large {
+
+bool hasResults(const PageFacts& facts) {
+    return facts.hasResult && !facts.scanning;
+}
+
+Body bodyFor(const PageFacts& facts) {
+    if (facts.scanning) return Body::Scanning;
+    if (!facts.hasResult) return Body::Invitation;
+    if (facts.shownCount == 0) return Body::AllClear;
+    return Body::Results;
+}
+
+bool selectionBarShown(const PageFacts& facts) {
+    return hasResults(facts) && facts.itemCount > 0;
+}
+
+bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) {
+    return bannerVisible && (lastFreed > 0 || lastFailed > 0);
+}
+
+const QList<int>& minSizeChoices() {
+    static const QList<int> choices = {50, 100, 250, 500, 1000, 5000};
+    return choices;
+}
+
+qint64 choiceBytes(int megabytes) {
+    return qint64(megabytes) * 1048576;
+}
+
+ChoiceLabel choiceLabel(int megabytes) {
+    if (megabytes < 1000) return {megabytes, false};
+    return {megabytes / 1000, true};
+}
+
+const QStringList& filters() {
+    static const QStringList all = {"all", "video", "image", "archive", "disk", "doc", "other"};
+    return all;
+}
+
+bool shownUnder(const QString& filter, const QString& ext) {
+    return filter == QLatin1String("all") || ui::extCategory(ext) == filter;
+}
+
+SizeBar sizeBar(qint64 size, qint64 largest) {
+    const double share = largest > 0 ? double(size) / double(largest) : 0.0;
+    return {std::clamp(share, 0.02, 1.0), std::clamp(1.0 - share, 0.0, 1.0)};
+}
+
+} // namespace orvane::app::large

@@ -1,0 +1,211 @@
+// Frame times of the duplicates screen with a large result, in the app's own
+// window (1280 × 800) on the scripted host: 5,000 groups of three files.
+//   first frame: from the scan's reply to the first frame that shows groups;
+//   scroll: the mean time of a frame while the group list is scrolled from
+//   top to bottom by a fixed step per frame.
+// Meant for a release build with Qt Quick's software renderer (set here
+// unless QT_QUICK_BACKEND says otherwise), offscreen.
+//
+//   orvane_bench_duplicates_frames [--groups N] [--step PX] [--runs N]
+
+#include "core/i18n/i18n.h"
+#include "core/providers/duplicates_notifier.h"
+#include "core/providers/nav_notifier.h"
+#include "core/theme/app_fonts.h"
+#include "host/dispatcher.h"
+#include "main_window.h"
+#include "testing/scripted_host.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
+
+using namespace orvane;
+
+namespace {
+
+host::Value groupsReply(int count) {
+    host::ValueList groups;
+    for (int g = 0; g < count; ++g) {
+        const std::int64_t size = 1048576 + std::int64_t(count - g) * 4096;
+        host::ValueList files;
+        for (const char* folder : {"Photos", "Backup", "Downloads"}) {
+            const std::string name = "IMG_" + std::to_string(10000 + g) + ".jpg";
+            files.push_back(
+                host::ValueMap{{"path", "/home/sara/" + std::string(folder) + "/2024/" + name},
+                               {"name", name},
+                               {"size", size},
+                               {"modified", std::int64_t(1'700'000'000 + g * 60)}});
+        }
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016x", unsigned(g) * 2654435761u);
+        groups.push_back(host::ValueMap{{"size", size},
+                                        {"wasted", size * 2},
+                                        {"hash", std::string(hash) + std::string(48, '0')},
+                                        {"files", std::move(files)}});
+    }
+    return host::ValueMap{{"groups", std::move(groups)}};
+}
+
+QQuickItem* findItem(QQuickItem* scope, const std::function<bool(QQuickItem*)>& wanted) {
+    if (wanted(scope)) return scope;
+    for (QQuickItem* child : scope->childItems())
+        if (QQuickItem* found = findItem(child, wanted)) return found;
+    return nullptr;
+}
+
+QQuickItem* groupList(QQuickWindow& window) {
+    return findItem(window.contentItem(), [](QQuickItem* item) {
+        return item->objectName() == QLatin1String("groupList");
+    });
+}
+
+bool showsGroups(QQuickWindow& window) {
+    QQuickItem* list = groupList(window);
+    return list && findItem(list, [](QQuickItem* item) {
+               return item->objectName().startsWith(QLatin1String("group_")) && item->isVisible();
+           });
+}
+
+// Runs the event loop until `done` holds or `ms` have passed.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// From the scan's request (answered at once) to the first frame with
+// groups in it, in milliseconds.
+double firstFrameOfGroups(QQuickWindow& window, app::ScriptedHost& host) {
+    QElapsedTimer clock;
+    double shown = -1;
+    const auto frame = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (clock.isValid() && shown < 0 && showsGroups(window))
+            shown = double(clock.nsecsElapsed()) / 1e6;
+    });
+    const auto called = QObject::connect(&host, &app::ScriptedHost::called, &window,
+                                         [&clock](const QString& method) {
+                                             if (method == QLatin1String("scanDuplicates"))
+                                                 clock.start();
+                                         });
+    app::DuplicatesNotifier::instance().scan(QStringLiteral("/home/sara"));
+    waitFor([&shown] { return shown >= 0; }, 30000);
+    QObject::disconnect(frame);
+    QObject::disconnect(called);
+    return shown;
+}
+
+struct ScrollFigures {
+    int frames = 0;
+    double meanMs = 0;
+    double worstMs = 0;
+};
+
+// Moves the list by `step` pixels, waits for the frame that shows it, and
+// again, until the end of the list is in sight.
+ScrollFigures scrollToEnd(QQuickWindow& window, double step) {
+    QQuickItem* list = groupList(window);
+    ScrollFigures figures;
+    double totalMs = 0;
+    QElapsedTimer clock;
+    bool swapped = false;
+    const auto frame = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                        [&swapped] { swapped = true; });
+    list->setProperty("contentY", 0.0);
+    waitFor([] { return false; }, 300);
+    for (;;) {
+        const double y = list->property("contentY").toDouble();
+        const double end = list->property("contentHeight").toDouble() +
+                           list->property("originY").toDouble() - list->height();
+        if (y >= end) break;
+        swapped = false;
+        clock.start();
+        list->setProperty("contentY", std::min(y + step, end));
+        if (!waitFor([&swapped] { return swapped; }, 5000)) break;
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        totalMs += ms;
+        figures.worstMs = std::max(figures.worstMs, ms);
+        ++figures.frames;
+    }
+    QObject::disconnect(frame);
+    figures.meanMs = figures.frames > 0 ? totalMs / figures.frames : 0;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("ORVANE_UPDATE_URL")) qputenv("ORVANE_UPDATE_URL", "none:");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    const QTemporaryDir preferences;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+
+    QCommandLineParser options;
+    options.addOption({QStringLiteral("groups"), QStringLiteral("Groups of three."),
+                       QStringLiteral("N"), QStringLiteral("5000")});
+    options.addOption({QStringLiteral("step"), QStringLiteral("Pixels per frame."),
+                       QStringLiteral("PX"), QStringLiteral("300")});
+    options.addOption({QStringLiteral("runs"), QStringLiteral("Runs."), QStringLiteral("N"),
+                       QStringLiteral("3")});
+    options.process(app);
+    const int groups = options.value(QStringLiteral("groups")).toInt();
+    const double step = options.value(QStringLiteral("step")).toDouble();
+    const int runs = options.value(QStringLiteral("runs")).toInt();
+
+    auto& dispatcher = host::Dispatcher::instance();
+    app::ScriptedHost host(dispatcher.nativeChannel(), dispatcher.eventChannel());
+    host.answer("homeDir", {host::Value(std::string("/home/sara"))});
+    host.answer("scanDuplicates", {groupsReply(groups)});
+
+    app::loadAppFonts();
+    app::I18n::instance().setLocale(QStringLiteral("en"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    app::NavNotifier::instance().setSection(app::AppSection::Duplicates);
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = app::loadMainWindow(engine);
+    if (!window) return 1;
+    window->resize(1280, 800);
+    window->show();
+    waitFor([] { return false; }, 1000);
+
+    std::printf("duplicates screen, %d groups of 3, %s backend, 1280x800\n", groups,
+                qgetenv("QT_QUICK_BACKEND").constData());
+    for (int run = 1; run <= runs; ++run) {
+        const double first = firstFrameOfGroups(*window, host);
+        // Let the cards' entrance finish before scrolling.
+        waitFor([] { return false; }, 1500);
+        const ScrollFigures scroll = scrollToEnd(*window, step);
+        std::printf("run %d: first frame of groups %.1f ms; scroll %d frames of %.0f px, "
+                    "mean %.2f ms, worst %.2f ms\n",
+                    run, first, scroll.frames, step, scroll.meanMs, scroll.worstMs);
+    }
+    return 0;
+}
