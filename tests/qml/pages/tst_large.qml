@@ -231,8 +231,8 @@ Item {
             compare(full[0].value, 1);
             compare(full[1].value, 0);
             const sliver = child(row(page, "tiny.iso"), "sizeBar").segments;
-            compare(sliver[0].value, 0.02);
-            compare(sliver[1].value, 0.99);
+            fuzzyCompare(sliver[0].value, 0.02, 1e-9);
+            fuzzyCompare(sliver[1].value, 0.99, 1e-9);
         }
 
         function test_deletionReportsInTheBannerAndKeepsFailures() {
@@ -242,7 +242,7 @@ Item {
             compare(Host.lastArguments("deleteItems").paths, ["/home/u/clip.wmv", "/home/u/song.mp3"]);
             tryVerify(() => child(page, "resultBanner") !== null);
             compare(child(page, "resultBanner").failed, 1);
-            verify(row(page, "clip.wmv") === undefined);
+            tryVerify(() => row(page, "clip.wmv") === undefined);
             verify(row(page, "song.mp3").selected);
             compare(LargeFilesNotifier.selected, ["/home/u/song.mp3"]);
             compare(Ui.currentToast, null);
