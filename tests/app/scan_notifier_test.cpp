@@ -439,7 +439,9 @@ void ScanNotifierTest::deletionHoldsBackGroupsWithoutAKeptCopy() {
     QCOMPARE(missing.count(), heldBack ? 1 : 0);
     if (heldBack) QCOMPARE(missing.first().first().toInt(), 1);
     QCOMPARE(dupes->isSelected(disk.path("a1")), heldBack);
-    QCOMPARE(dupes->state().result->size(), heldBack ? 2 : 1);
+    // Group b is gone with its copy; group a keeps every file it held back.
+    QCOMPARE(dupes->state().result->size(), 1);
+    QCOMPARE(dupes->state().result->front().files.size(), heldBack ? 3 : 2);
 }
 
 void ScanNotifierTest::deletionWithEverythingHeldBackSendsNothing() {
