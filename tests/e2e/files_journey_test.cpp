@@ -53,6 +53,7 @@ class FilesJourneyTest : public QObject {
     void duplicatesKeepNewestAndLeaveAChangedGroup();
 
   private:
+    QQuickItem* openPage(const QString& destination, const QString& pageName);
     QQuickItem* find(const QString& name) const;
     QQuickItem* findIn(QQuickItem* scope, const QString& name) const;
     QQuickItem* rowOf(const QString& path) const;
@@ -80,15 +81,17 @@ void FilesJourneyTest::initTestCase() {
 
 void FilesJourneyTest::largeFilesFilterDeleteOne() {
     auto& large = app::LargeFilesNotifier::instance();
-    click(find(QStringLiteral("nav.large")));
-    QTRY_COMPARE(find(QStringLiteral("folderPill"))->property("path").toString(), m_fixture.home());
-    click(find(QStringLiteral("minSize_52428800")));
+    QQuickItem* page = openPage(QStringLiteral("nav.large"), QStringLiteral("largePage"));
+    QVERIFY(page);
+    QTRY_COMPARE(findIn(page, QStringLiteral("folderPill"))->property("path").toString(),
+                 m_fixture.home());
+    click(findIn(page, QStringLiteral("minSize_52428800")));
     QCOMPARE(app::SettingsNotifier::instance().largeMinBytes(), 52428800);
-    click(find(QStringLiteral("scanButton")));
+    click(findIn(page, QStringLiteral("scanButton")));
     QTRY_COMPARE_WITH_TIMEOUT(large.status(), app::ScanStatus::Done, 20000);
     QCOMPARE(large.state().result->size(), 3);
 
-    click(find(QStringLiteral("filter_video")));
+    click(findIn(page, QStringLiteral("filter_video")));
     const QString video = m_fixture.largeFiles().first();
     QTRY_VERIFY(rowOf(video) && !rowOf(m_fixture.largeFiles()[1]));
     QTRY_COMPARE(rowOf(video)->opacity(), 1.0);
@@ -96,7 +99,7 @@ void FilesJourneyTest::largeFilesFilterDeleteOne() {
     QCOMPARE(large.selectedPaths(), QStringList{video});
 
     QSignalSpy finished(&large, &app::ScanNotifier::deleteFinished);
-    confirmDeletion(find(QStringLiteral("selectionAction")));
+    confirmDeletion(findIn(page, QStringLiteral("selectionAction")));
     QVERIFY(finished.wait(20000));
     QVERIFY(finished.first().first().value<app::DeleteResult>().failed.isEmpty());
     QVERIFY(!QFileInfo::exists(video));
@@ -107,14 +110,16 @@ void FilesJourneyTest::largeFilesFilterDeleteOne() {
 
 void FilesJourneyTest::duplicatesKeepNewestAndLeaveAChangedGroup() {
     auto& dupes = app::DuplicatesNotifier::instance();
-    click(find(QStringLiteral("nav.duplicates")));
-    QTRY_COMPARE(find(QStringLiteral("folderPill"))->property("path").toString(), m_fixture.home());
-    click(find(QStringLiteral("scanButton")));
+    QQuickItem* page = openPage(QStringLiteral("nav.duplicates"), QStringLiteral("duplicatesPage"));
+    QVERIFY(page);
+    QTRY_COMPARE(findIn(page, QStringLiteral("folderPill"))->property("path").toString(),
+                 m_fixture.home());
+    click(findIn(page, QStringLiteral("scanButton")));
     QTRY_COMPARE_WITH_TIMEOUT(dupes.status(), app::ScanStatus::Done, 20000);
     QCOMPARE(dupes.state().result->size(), 3);
 
-    QTRY_VERIFY(find(QStringLiteral("keepNewest")));
-    click(find(QStringLiteral("keepNewest")));
+    QTRY_VERIFY(findIn(page, QStringLiteral("keepNewest")));
+    click(findIn(page, QStringLiteral("keepNewest")));
     QStringList older = m_fixture.threeCopies().mid(0, 2) + m_fixture.twoCopies().mid(0, 1) +
                         m_fixture.otherTwoCopies().mid(0, 1);
     QStringList selected = dupes.selectedPaths();
@@ -131,7 +136,7 @@ void FilesJourneyTest::duplicatesKeepNewestAndLeaveAChangedGroup() {
     }
     QSignalSpy missing(&dupes, &app::DuplicatesNotifier::keptCopiesMissing);
     QSignalSpy finished(&dupes, &app::ScanNotifier::deleteFinished);
-    confirmDeletion(find(QStringLiteral("selectionAction")));
+    confirmDeletion(findIn(page, QStringLiteral("selectionAction")));
     QVERIFY(finished.wait(20000));
     QCOMPARE(missing.count(), 1);
     QCOMPARE(missing.first().first().toInt(), 1);
@@ -149,6 +154,21 @@ void FilesJourneyTest::duplicatesKeepNewestAndLeaveAChangedGroup() {
     // Only the slides are left, still selected as they were.
     QCOMPARE(dupes.state().result->size(), 1);
     QCOMPARE(dupes.selectedPaths(), QStringList{m_fixture.otherTwoCopies().first()});
+}
+
+// Clicks a destination in the sidebar and waits until its page has risen
+// into place: a click on a page still moving could land beside its target,
+// and the page it replaces may still hold controls of the same names.
+QQuickItem* FilesJourneyTest::openPage(const QString& destination, const QString& pageName) {
+    click(find(destination));
+    QQuickItem* page = nullptr;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            page = find(pageName);
+            return page && page->opacity() == 1.0 && page->y() == 0.0;
+        },
+        5000);
+    return settled ? page : nullptr;
 }
 
 QQuickItem* FilesJourneyTest::find(const QString& name) const {

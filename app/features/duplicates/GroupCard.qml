@@ -33,7 +33,7 @@ GlassCard {
         id: fadeIn
         PropertyAction { target: card; property: "opacity"; value: 0 }
         PropertyAction { target: slide; property: "y"; value: 12 }
-        PauseAnimation { duration: 30 * (card.index % 20) }
+        PauseAnimation { duration: 30 * (Math.max(0, card.index) % 20) }
         ParallelAnimation {
             NumberAnimation { target: card; property: "opacity"; to: 1; duration: 220; easing.type: Easing.OutCubic }
             NumberAnimation { target: slide; property: "y"; to: 0; duration: 220; easing.type: Easing.OutCubic }

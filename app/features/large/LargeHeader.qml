@@ -63,7 +63,7 @@ ColumnLayout {
                     objectName: "minSize_" + modelData.bytes
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.label
-                    selected: modelData.selected
+                    selected: SettingsNotifier.largeMinBytes === modelData.bytes
                     tapAction: header.large.busy ? null : () => header.large.setMinSize(modelData.bytes)
                 }
             }
@@ -85,7 +85,7 @@ ColumnLayout {
                 objectName: "filter_" + modelData.value
                 text: modelData.label
                 color: Theme.sky
-                selected: modelData.selected
+                selected: header.large.filter === modelData.value
                 tapAction: () => header.large.filter = modelData.value
             }
         }

@@ -78,7 +78,7 @@ Item {
                 SequentialAnimation {
                     id: fadeIn
                     PropertyAction { target: row; property: "opacity"; value: 0 }
-                    PauseAnimation { duration: 12 * (row.index % 30) }
+                    PauseAnimation { duration: 12 * (Math.max(0, row.index) % 30) }
                     NumberAnimation { target: row; property: "opacity"; to: 1; duration: 200; easing.type: Easing.OutCubic }
                 }
             }

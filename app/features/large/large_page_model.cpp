@@ -58,6 +58,7 @@ LargeFilesPageModel::LargeFilesPageModel(QObject* parent) : QObject(parent) {
         emit changed();
         emit folderChanged();
         emit filterChanged();
+        emit choicesChanged();
     });
     connect(&large, &ScanNotifier::deleteFinished, this, [this](const DeleteResult& result) {
         if (!m_cleaning) return;
@@ -167,18 +168,15 @@ qint64 LargeFilesPageModel::selectedBytes() const {
 }
 
 QVariantList LargeFilesPageModel::minSizeChoices() const {
-    const qint64 current = SettingsNotifier::instance().largeMinBytes();
     QVariantList choices;
     for (const int megabytes : large::minSizeChoices()) {
         const large::ChoiceLabel label = large::choiceLabel(megabytes);
         const QString unit = I18n::instance().tr(label.gigabytes ? QStringLiteral("common.gb")
                                                                  : QStringLiteral("common.mb"));
-        const qint64 bytes = large::choiceBytes(megabytes);
         choices.append(
             QVariantMap{{QStringLiteral("label"),
                          localizeDigits(texts(), QString::number(label.number)) + u' ' + unit},
-                        {QStringLiteral("bytes"), bytes},
-                        {QStringLiteral("selected"), bytes == current}});
+                        {QStringLiteral("bytes"), large::choiceBytes(megabytes)}});
     }
     return choices;
 }
@@ -186,10 +184,10 @@ QVariantList LargeFilesPageModel::minSizeChoices() const {
 QVariantList LargeFilesPageModel::filterChoices() const {
     QVariantList choices;
     for (const QString& value : large::filters())
-        choices.append(QVariantMap{{QStringLiteral("value"), value},
-                                   {QStringLiteral("label"),
-                                    I18n::instance().tr(QStringLiteral("large.filters.") + value)},
-                                   {QStringLiteral("selected"), value == m_shown.kind()}});
+        choices.append(
+            QVariantMap{{QStringLiteral("value"), value},
+                        {QStringLiteral("label"),
+                         I18n::instance().tr(QStringLiteral("large.filters.") + value)}});
     return choices;
 }
 

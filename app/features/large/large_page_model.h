@@ -47,10 +47,12 @@ class LargeFilesPageModel : public QObject {
     Q_PROPERTY(QString bannerDetail READ bannerDetail NOTIFY changed)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     Q_PROPERTY(qint64 selectedBytes READ selectedBytes NOTIFY changed)
-    // label, bytes, selected: one per minimum size, smallest first.
-    Q_PROPERTY(QVariantList minSizeChoices READ minSizeChoices NOTIFY changed)
-    // value, label, selected: one per kind filter, "all" first.
-    Q_PROPERTY(QVariantList filterChoices READ filterChoices NOTIFY filterChanged)
+    // label, bytes: one per minimum size, smallest first. The chips' lists
+    // change only with the language, so a choice never rebuilds its chips
+    // (and never takes the keyboard focus away from the chip just pressed).
+    Q_PROPERTY(QVariantList minSizeChoices READ minSizeChoices NOTIFY choicesChanged)
+    // value, label: one per kind filter, "all" first.
+    Q_PROPERTY(QVariantList filterChoices READ filterChoices NOTIFY choicesChanged)
     // The files the filter shows, with FileItemModel's roles.
     Q_PROPERTY(QAbstractItemModel* shownItems READ shownItems CONSTANT)
 
@@ -104,6 +106,7 @@ class LargeFilesPageModel : public QObject {
     void changed();
     void folderChanged();
     void filterChanged();
+    void choicesChanged();
     // freed, failed, inTrash, inTrashBytes
     void cleaned(const QVariantMap& result);
 

@@ -108,7 +108,7 @@ Item {
         function test_b_scanningViewCountsAndStops() {
             const page = openPage();
             Host.answer("scanDuplicates", { groups: [] }, 800);
-            mouseClick(child(page, "scanButton"));
+            mouseClick(child(page, "scanButton") || child(page, "rescanButton"));
             tryVerify(() => child(page, "scanningView") !== null);
             verify(!child(page, "folderPill").enabled);
             Host.sendEvent({ task: "dupes", path: "/home/u/a", count: 4321, bytes: 0 });
@@ -254,6 +254,9 @@ Item {
             keyClick(Qt.Key_Return);
             verify(DuplicatesNotifier.isSelected(made.video[0]));
             compare(row.Accessible.name, I18n.tr("common.fileRowSelected", { name: "video.mkv", size: Fmt.fmtBytes(50) }));
+            // The row's own reveal button comes next, then the next copy.
+            keyClick(Qt.Key_Tab);
+            verify(child(row, "revealButton").activeFocus);
             keyClick(Qt.Key_Tab);
             verify(rowOf(page, made.video[1]).activeFocus);
         }

@@ -129,7 +129,7 @@ Item {
             NavNotifier.section = AppSection.Large;
             const second = pageArea.currentPage;
             verify(second !== first);
-            compare(second.titleKey, "nav.large");
+            compare(second.objectName, "largePage");
             // The new page rises into place and fades in over 260 ms.
             tryVerify(() => second.opacity === 1 && second.y === 0, 1000);
 
