@@ -1,3 +1,4 @@
+#include "app_qml_modules.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/settings/settings_notifier.h"
@@ -9,8 +10,6 @@
 #include "process_setup.h"
 #include "window_grab.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -18,15 +17,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 namespace {
 

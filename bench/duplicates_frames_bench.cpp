@@ -8,6 +8,7 @@
 //
 //   orvane_bench_duplicates_frames [--groups N] [--step PX] [--runs N]
 
+#include "app_qml_modules.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
@@ -15,8 +16,6 @@
 #include "host/dispatcher.h"
 #include "main_window.h"
 #include "testing/scripted_host.h"
-
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -32,15 +31,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 using namespace orvane;
 

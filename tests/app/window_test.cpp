@@ -1,9 +1,8 @@
+#include "app_qml_modules.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/theme/theme.h"
 #include "main_window.h"
-
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -14,15 +13,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 using namespace orvane::app;
 

@@ -9,6 +9,7 @@
 //   and the group whose kept copy changed is left whole.
 // Everything is driven by pointer clicks.
 
+#include "app_qml_modules.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
@@ -17,8 +18,6 @@
 #include "core/theme/app_fonts.h"
 #include "files_fixture.h"
 #include "main_window.h"
-
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -29,15 +28,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace orvane::e2e {
 

@@ -4,6 +4,7 @@
 // through the sidebar, and the disk and the dashboard show exactly what went.
 // Everything is driven by pointer clicks.
 
+#include "app_qml_modules.h"
 #include "core/format/format.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
@@ -14,8 +15,6 @@
 #include "junk_fixture.h"
 #include "main_window.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -23,15 +22,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace orvane::e2e {
 namespace {

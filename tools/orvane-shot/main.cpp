@@ -7,6 +7,7 @@
 // Exit codes: 0 picture written; 1 the window or the picture failed; 2 bad
 // options or state file; 3 picture written but the QML reported warnings.
 
+#include "app_qml_modules.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
@@ -18,8 +19,6 @@
 #include "shot_steps.h"
 #include "testing/scripted_host.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -29,15 +28,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 using namespace orvane;
 

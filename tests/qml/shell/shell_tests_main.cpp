@@ -2,26 +2,17 @@
 // fonts, in English, with the preferences in a temporary store, against a
 // scripted host that knows the system summary.
 
+#include "app_qml_modules.h"
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
 #include "testing/scripted_host.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 // Two disks, the system one second, so the sidebar must pick it by its flag.
 constexpr char kSystemSummary[] = R"json({"methods": {"systemInfo": {"reply": {

@@ -1,11 +1,10 @@
 // The update banner over a real check: an UpdateNotifier asks a server on
 // this machine, and the banner shows what the check found, or nothing.
 
+#include "app_qml_modules.h"
 #include "core/update/update_notifier.h"
 #include "support/canned_http_server.h"
 #include "support/update_replies.h"
-
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,15 +15,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 
 using namespace std::chrono_literals;
 using orvane::app::ApiLimits;
