@@ -37,7 +37,9 @@ void SettingsTest::init() {
 
 void SettingsTest::firstRunGivesTheDefaults() {
     const SettingsNotifier settings(nullptr);
-    QCOMPARE(settings.state(), Settings{});
+    Settings defaults;
+    defaults.checkUpdates = SettingsNotifier::checkUpdatesByDefault();
+    QCOMPARE(settings.state(), defaults);
     QCOMPARE(settings.themeMode(), ThemeMode::Dark);
     QCOMPARE(settings.toTrash(), false);
     QCOMPARE(settings.confirmDeletes(), true);
@@ -54,6 +56,7 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
         settings.setConfirmDeletes(false);
         settings.setLargeMin(5000000000LL);
         settings.recordFreed(300);
+        settings.setCheckUpdates(!SettingsNotifier::checkUpdatesByDefault());
     }
     QCOMPARE(QSettings("Orvane", "Orvane").value("themeMode").toInt(), 1);
     const SettingsNotifier restarted(nullptr);
@@ -63,6 +66,7 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
     QCOMPARE(restarted.largeMinBytes(), 5000000000LL);
     QCOMPARE(restarted.totalFreed(), 300);
     QVERIFY(restarted.lastCleaned() > 0);
+    QCOMPARE(restarted.checkUpdates(), !SettingsNotifier::checkUpdatesByDefault());
 }
 
 void SettingsTest::themeCodeIsClampedIntoRange_data() {

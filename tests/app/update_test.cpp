@@ -1,3 +1,4 @@
+#include "core/settings/settings_notifier.h"
 #include "core/update/api_response.h"
 #include "core/update/update_endpoint.h"
 #include "core/update/update_notifier.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace std::chrono_literals;
 using orvane::app::test::CannedHttpServer;
@@ -317,6 +319,29 @@ class UpdateTest : public QObject {
 
         for (const QString& scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    // The app's own notifier asks the server at start only while the user
+    // lets it. A check marks itself loading before its request goes out, so
+    // a notifier that is not loading at once never asked.
+    void startCheckFollowsTheSetting_data() {
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void startCheckFollowsTheSetting() {
+        QFETCH(bool, allowed);
+        CannedHttpServer server(jsonResponse(newerOptional));
+        qputenv("ORVANE_UPDATE_URL", server.root().toString().toUtf8());
+        SettingsNotifier::instance().setCheckUpdates(allowed);
+        std::unique_ptr<UpdateNotifier> notifier(UpdateNotifier::create(nullptr, nullptr));
+        qunsetenv("ORVANE_UPDATE_URL");
+        QCOMPARE(notifier->loading(), allowed);
+        if (!allowed) return;
+        QTRY_VERIFY(!notifier->loading());
+        QCOMPARE(notifier->info(), newerOptionalInfo);
+        QVERIFY(server.lastRequestHead().startsWith("GET /api/orvane/v1/check-update?"));
     }
 
   private:

@@ -25,6 +25,9 @@ struct Settings {
     qint64 largeMinBytes = kDefaultLargeMinBytes;
     qint64 totalFreed = 0;
     qint64 lastCleaned = 0; // seconds since 1970; 0 = never
+    // Whether the update server is asked at start; distribution builds may
+    // turn the default off (ORVANE_CHECK_UPDATES_DEFAULT).
+    bool checkUpdates = true;
 
     bool operator==(const Settings&) const = default;
 };

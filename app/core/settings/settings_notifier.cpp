@@ -14,6 +14,7 @@ const QString kConfirmDeletes = QStringLiteral("confirmDeletes");
 const QString kLargeMinBytes = QStringLiteral("largeMinBytes");
 const QString kTotalFreed = QStringLiteral("totalFreed");
 const QString kLastCleaned = QStringLiteral("lastCleaned");
+const QString kCheckUpdates = QStringLiteral("checkUpdates");
 
 } // namespace
 
@@ -28,6 +29,10 @@ SettingsNotifier* SettingsNotifier::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
+bool SettingsNotifier::checkUpdatesByDefault() {
+    return ORVANE_CHECK_UPDATES_DEFAULT;
+}
+
 Settings SettingsNotifier::load() {
     Settings read;
     const int theme = m_store.value(kThemeMode, int(ThemeMode::Dark)).toInt();
@@ -38,6 +43,7 @@ Settings SettingsNotifier::load() {
         m_store.value(kLargeMinBytes, Settings::kDefaultLargeMinBytes).toLongLong();
     read.totalFreed = m_store.value(kTotalFreed, 0).toLongLong();
     read.lastCleaned = m_store.value(kLastCleaned, 0).toLongLong();
+    read.checkUpdates = m_store.value(kCheckUpdates, checkUpdatesByDefault()).toBool();
     return read;
 }
 
@@ -69,6 +75,13 @@ void SettingsNotifier::setLargeMin(qint64 bytes) {
     m_store.setValue(kLargeMinBytes, bytes);
 }
 
+void SettingsNotifier::setCheckUpdates(bool check) {
+    Settings next = m_state;
+    next.checkUpdates = check;
+    setState(next);
+    m_store.setValue(kCheckUpdates, check);
+}
+
 void SettingsNotifier::recordFreed(qint64 bytes) {
     if (bytes <= 0) return;
     Settings next = m_state;
@@ -96,6 +109,7 @@ void SettingsNotifier::setState(const Settings& next) {
     if (previous.largeMinBytes != next.largeMinBytes) emit largeMinBytesChanged();
     if (previous.totalFreed != next.totalFreed || previous.lastCleaned != next.lastCleaned)
         emit statsChanged();
+    if (previous.checkUpdates != next.checkUpdates) emit checkUpdatesChanged();
 }
 
 } // namespace orvane::app

@@ -3,7 +3,9 @@
 // Owns the Settings value and keeps it in the preferences store (QSettings,
 // organisation and application "Orvane"), one key per field, written the
 // moment it changes: "themeMode" (0 system, 1 light, 2 dark), "toTrash",
-// "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned".
+// "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned",
+// "checkUpdates" (read at start by the update check; its default is the
+// build's, see checkUpdatesByDefault()).
 //
 // Contract: one instance for the run (instance(), also the QML singleton
 // SettingsNotifier). The store is opened and read in the constructor, so
@@ -32,6 +34,7 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(qint64 largeMinBytes READ largeMinBytes NOTIFY largeMinBytesChanged)
     Q_PROPERTY(qint64 totalFreed READ totalFreed NOTIFY statsChanged)
     Q_PROPERTY(qint64 lastCleaned READ lastCleaned NOTIFY statsChanged)
+    Q_PROPERTY(bool checkUpdates READ checkUpdates NOTIFY checkUpdatesChanged)
 
   public:
     explicit SettingsNotifier(QObject* parent);
@@ -45,11 +48,16 @@ class SettingsNotifier : public QObject {
     qint64 largeMinBytes() const { return m_state.largeMinBytes; }
     qint64 totalFreed() const { return m_state.totalFreed; }
     qint64 lastCleaned() const { return m_state.lastCleaned; }
+    bool checkUpdates() const { return m_state.checkUpdates; }
+    // The build's default for checkUpdates: off in builds for distributions
+    // that forbid calling home unasked.
+    static bool checkUpdatesByDefault();
 
     Q_INVOKABLE void setThemeMode(orvane::app::ThemeMode::Value mode);
     Q_INVOKABLE void setToTrash(bool toTrash);
     Q_INVOKABLE void setConfirmDeletes(bool confirm);
     Q_INVOKABLE void setLargeMin(qint64 bytes);
+    Q_INVOKABLE void setCheckUpdates(bool check);
     // Adds freed bytes to the statistics and stamps the time; 0 or less changes nothing.
     Q_INVOKABLE void recordFreed(qint64 bytes);
     // Zeroes the statistics and removes their keys, so the next start reads the defaults.
@@ -61,6 +69,7 @@ class SettingsNotifier : public QObject {
     void confirmDeletesChanged();
     void largeMinBytesChanged();
     void statsChanged();
+    void checkUpdatesChanged();
 
   private:
     Settings load();

@@ -1,5 +1,6 @@
 #include "update_notifier.h"
 
+#include "core/settings/settings_notifier.h"
 #include "update_endpoint.h"
 
 #include <QDesktopServices>
@@ -22,9 +23,10 @@ UpdateNotifier::UpdateNotifier(const QUrl& serverRoot, ApiLimits limits, QObject
     : QObject(parent), m_serverRoot(serverRoot), m_client(serverRoot, limits) {}
 
 UpdateNotifier* UpdateNotifier::create(QQmlEngine*, QJSEngine*) {
-    // Owned by the engine, which lives for the whole run.
+    // Owned by the engine, which lives for the whole run. The user may have
+    // told the app not to call home: then nothing is asked this run.
     auto* notifier = new UpdateNotifier(updateServerRoot(), ApiLimits{});
-    notifier->check();
+    if (SettingsNotifier::instance().checkUpdates()) notifier->check();
     return notifier;
 }
 

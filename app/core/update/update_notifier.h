@@ -5,12 +5,11 @@
 //
 // Contract: one app-lifetime instance, the QML singleton UpdateNotifier,
 // created by the engine at first use (the banner, at start), which runs
-// check(). The state is "loading" while the check runs, then an UpdateInfo
-// or absent (`present` false). Every failure of the check gives absent, is
-// never reported and is never retried. dismiss() stores the version under
-// "update.dismissed" of the preferences and makes the state absent; a
-// mandatory update ignores the dismissed version. setState() is the one
-// writer of the state and emits stateChanged only when it changes.
+// check() when the "checkUpdates" setting is on. The state is "loading" while the check runs, then
+// an UpdateInfo or absent (`present` false). Every failure of the check gives absent, is never
+// reported and is never retried. dismiss() stores the version under "update.dismissed" of the
+// preferences and makes the state absent; a mandatory update ignores the dismissed version.
+// setState() is the one writer of the state and emits stateChanged only when it changes.
 
 #include "api_call.h"
 #include "update_client.h"
@@ -39,7 +38,8 @@ class UpdateNotifier : public QObject {
   public:
     UpdateNotifier(const QUrl& serverRoot, ApiLimits limits, QObject* parent = nullptr);
 
-    // The QML singleton: the build's server and limits, checking at once.
+    // The QML singleton: the build's server and limits, checking at once
+    // unless the user turned the check off.
     static UpdateNotifier* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     // Runs the check; only the first call on an instance does anything.

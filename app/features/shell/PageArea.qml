@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
+import Orvane.About
 import Orvane.Core
 import Orvane.Dashboard
 import Orvane.Disk
 import Orvane.Junk
 import Orvane.Large
 import Orvane.Duplicates
+import Orvane.Settings
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
@@ -29,6 +31,8 @@ Item {
         case AppSection.Disk: return diskPage;
         case AppSection.Large: return largePage;
         case AppSection.Duplicates: return duplicatesPage;
+        case AppSection.Settings: return settingsPage;
+        case AppSection.About: return aboutPage;
         default: return placeholderPage;
         }
     }
@@ -42,6 +46,8 @@ Item {
     Component { id: diskPage; DiskPage { objectName: "diskPage" } }
     Component { id: largePage; LargeFilesPage { objectName: "largePage" } }
     Component { id: duplicatesPage; DuplicatesPage { objectName: "duplicatesPage" } }
+    Component { id: settingsPage; SettingsPage { objectName: "settingsPage" } }
+    Component { id: aboutPage; AboutPage { objectName: "aboutPage" } }
     Component { id: placeholderPage; PlaceholderPage {} }
 
     onSectionChanged: stack.replace(null, pageComponent(section), pageProperties(section),

@@ -1,7 +1,9 @@
 // Runs the Qt Quick tests of the pages with the app's modules, fonts and
-// English texts, against a scripted host on the process dispatcher's
-// channels (set up before the bridge is first used), with a temporary folder
-// for the files that must be real.
+// English texts, preferences in a fresh temporary store (each run is a first
+// run), against a scripted host on the process dispatcher's channels
+// (set up before the bridge is first used), with a temporary folder for the
+// files that must be real. Web and mail addresses that a page opens are
+// recorded (the context property `Urls`) instead of starting a browser.
 
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
@@ -13,8 +15,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
 
 Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
@@ -23,13 +28,32 @@ Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AboutPlugin)
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList opened MEMBER m_opened NOTIFY openedChanged)
+
+  public slots:
+    void open(const QUrl& url) {
+        m_opened.append(url.toString());
+        emit openedChanged();
+    }
+
+  signals:
+    void openedChanged();
+
+  private:
+    QStringList m_opened;
+};
 
 class Setup : public QObject {
     Q_OBJECT
 
   public slots:
     void applicationAvailable() {
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvaneTests"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
         orvane::app::loadAppFonts();
         orvane::app::I18n::instance().setLocale(QStringLiteral("en"));
         auto& dispatcher = orvane::host::Dispatcher::instance();
@@ -37,15 +61,20 @@ class Setup : public QObject {
                                                dispatcher.eventChannel(), this);
         m_script = new orvane::app::HostScript(*m_host, this);
         m_disk = new orvane::app::DiskFixture(this);
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("Host"), m_script);
         engine->rootContext()->setContextProperty(QStringLiteral("Disk"), m_disk);
+        engine->rootContext()->setContextProperty(QStringLiteral("Urls"), &m_urls);
     }
 
   private:
+    QTemporaryDir m_preferences;
+    UrlRecorder m_urls;
     orvane::app::ScriptedHost* m_host = nullptr;
     orvane::app::HostScript* m_script = nullptr;
     orvane::app::DiskFixture* m_disk = nullptr;

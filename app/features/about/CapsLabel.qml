@@ -1,0 +1,11 @@
+import QtQuick
+import Orvane.Core
+
+// A small section label: upper case, bold, letter-spaced, faint.
+Text {
+    color: Theme.vel.textFaint
+    font.pixelSize: Theme.style.labelSmall
+    font.weight: Font.Bold
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: Theme.isRtl ? 0 : 1.2 // spacing would break Persian letters apart
+}

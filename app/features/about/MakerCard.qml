@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Core
+import Orvane.Ui
+
+// Who makes Orvane (the initial in a gradient square, the name in the
+// interface's script, the other script under it) and how to reach them.
+GlassCard {
+    id: card
+
+    required property var about
+    // Called with the address once it is on the clipboard.
+    property var copied: null
+
+    padding: 22
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        CapsLabel {
+            Layout.fillWidth: true
+            text: I18n.revision, I18n.tr("about.developer")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            GradientRect {
+                Layout.preferredWidth: 46
+                Layout.preferredHeight: 46
+                radius: 12
+                colors: Theme.accentGradient
+
+                Text {
+                    objectName: "makerInitial"
+                    anchors.centerIn: parent
+                    text: card.about.makerInitial
+                    color: Theme.ink
+                    font.pixelSize: 22
+                    font.weight: Font.Black
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Text {
+                    objectName: "makerName"
+                    Layout.fillWidth: true
+                    text: card.about.makerName
+                    color: Theme.vel.textPrimary
+                    font.pixelSize: Theme.style.titleMedium
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    objectName: "makerOtherName"
+                    Layout.fillWidth: true
+                    text: card.about.makerOtherName
+                    color: Theme.vel.textSecondary
+                    font.pixelSize: Theme.style.bodyMedium
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        CapsLabel {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: I18n.revision, I18n.tr("about.contact")
+        }
+
+        LinkRow {
+            objectName: "emailRow"
+            Layout.fillWidth: true
+            iconName: "alternate_email"
+            text: card.about.email
+            openAction: () => card.about.openMail()
+            copyAction: () => {
+                card.about.copyEmail();
+                if (typeof card.copied === "function") card.copied(card.about.email);
+            }
+        }
+
+        LinkRow {
+            objectName: "siteRow"
+            Layout.fillWidth: true
+            iconName: "language"
+            text: card.about.siteDomain
+            openAction: () => card.about.openSite()
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "settings_rules.h"
+
+#include "core/format/format.h"
+
+namespace orvane::app::settings {
+
+QList<int> largeMinChoices() {
+    return {50, 100, 250, 500, 1000, 5000};
+}
+
+QString largeMinLabel(const Translations& texts, int mebibytes) {
+    const bool gigabytes = mebibytes >= 1000;
+    const QString number = QString::number(gigabytes ? mebibytes / 1000 : mebibytes);
+    const QString unit =
+        texts.tr(gigabytes ? QStringLiteral("common.gb") : QStringLiteral("common.mb"));
+    return localizeDigits(texts, number) + u' ' + unit;
+}
+
+bool largeMinSelected(int mebibytes, qint64 largeMinBytes) {
+    return mebibytes * kMebibyte == largeMinBytes;
+}
+
+QString toTrashHintKey(bool toTrash) {
+    return toTrash ? QStringLiteral("settings.toTrashHint") : QStringLiteral("settings.permanent");
+}
+
+} // namespace orvane::app::settings

@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import Orvane.Core
+import Orvane.Settings
+import "PageFinders.js" as Find
+
+// The settings screen against a first-run store: what it shows at first, and
+// that every tap changes and stores its setting at once, without asking.
+Item {
+    id: root
+    width: 1100
+    height: 900
+
+    Component { id: pageComponent; SettingsPage { width: 1000; height: 800 } }
+
+    TestCase {
+        name: "SettingsPage"
+        when: windowShown
+
+        function child(item, name) {
+            return Find.findType(item, i => i.objectName === name);
+        }
+
+        function openPage() {
+            const page = createTemporaryObject(pageComponent, root);
+            // Every entry has slid into place.
+            tryVerify(() => child(page, "platformHint").opacity === 1, 2000);
+            return page;
+        }
+
+        function chip(page, mebibytes) {
+            return child(page, "largeMin_" + mebibytes * 1048576);
+        }
+
+        function selectedChips(page) {
+            return Find.findAll(page, i => i.objectName.indexOf("largeMin_") === 0 && i.selected)
+                       .map(i => i.objectName);
+        }
+
+        function cleanup() {
+            I18n.locale = "en";
+        }
+
+        // Runs first, on the untouched store.
+        function test_a_firstRun() {
+            const page = openPage();
+            verify(child(page, "language_en").selected);
+            verify(!child(page, "language_fa").selected);
+            verify(child(page, "theme_dark_mode").selected);
+            verify(!child(page, "theme_light_mode").selected);
+            verify(!child(page, "theme_brightness_auto").selected);
+            verify(!child(child(page, "toTrashToggle"), "switch").on);
+            compare(child(child(page, "toTrashToggle"), "hint").text, I18n.trPlatform("settings.permanent"));
+            verify(child(child(page, "confirmToggle"), "switch").on);
+            verify(!child(child(page, "confirmToggle"), "hint").visible);
+            compare(selectedChips(page), ["largeMin_104857600"]);
+            compare(child(page, "totalFreed").text, Fmt.fmtBytes(0));
+            compare(child(page, "platformHint").text, Fmt.platformPermissionHint());
+        }
+
+        function test_recycleBinSwitchChangesTheHintAtOnce() {
+            const page = openPage();
+            const toggle = child(page, "toTrashToggle");
+            mouseClick(child(toggle, "switch"));
+            verify(SettingsNotifier.toTrash);
+            verify(child(toggle, "switch").on);
+            compare(child(toggle, "hint").text, I18n.trPlatform("settings.toTrashHint"));
+            mouseClick(child(toggle, "switch"));
+            verify(!SettingsNotifier.toTrash);
+            compare(child(toggle, "hint").text, I18n.trPlatform("settings.permanent"));
+        }
+
+        function test_resetClearsTheTotalWithoutAsking() {
+            SettingsNotifier.recordFreed(5000);
+            const page = openPage();
+            compare(child(page, "totalFreed").text, Fmt.fmtBytes(5000));
+            mouseClick(child(page, "resetStats"));
+            compare(SettingsNotifier.totalFreed, 0);
+            compare(SettingsNotifier.lastCleaned, 0);
+            compare(child(page, "totalFreed").text, Fmt.fmtBytes(0));
+            compare(T.Overlay.overlay.children.filter(i => i.visible).length, 0);
+        }
+
+        function test_sizeChips_data() {
+            return [
+                { tag: "50", mebibytes: 50, bytes: 52428800, label: "50 MB" },
+                { tag: "1000", mebibytes: 1000, bytes: 1048576000, label: "1 GB" },
+                { tag: "5000", mebibytes: 5000, bytes: 5242880000, label: "5 GB" },
+            ];
+        }
+
+        function test_sizeChips(data) {
+            const page = openPage();
+            const choice = chip(page, data.mebibytes);
+            compare(choice.text, data.label);
+            mouseClick(choice);
+            compare(SettingsNotifier.largeMinBytes, data.bytes);
+            compare(selectedChips(page), ["largeMin_" + data.bytes]);
+        }
+
+        function test_storedBoundThatIsNoChoiceSelectsNoChip() {
+            SettingsNotifier.setLargeMin(123456789);
+            const page = openPage();
+            compare(selectedChips(page), []);
+            SettingsNotifier.setLargeMin(104857600);
+        }
+
+        function test_themeSegments() {
+            const page = openPage();
+            mouseClick(child(page, "theme_light_mode"));
+            compare(SettingsNotifier.themeMode, ThemeMode.Light);
+            verify(child(page, "theme_light_mode").selected);
+            verify(!child(page, "theme_dark_mode").selected);
+            // Tapping the chosen one again changes nothing.
+            mouseClick(child(page, "theme_light_mode"));
+            compare(SettingsNotifier.themeMode, ThemeMode.Light);
+            mouseClick(child(page, "theme_brightness_auto"));
+            compare(SettingsNotifier.themeMode, ThemeMode.System);
+            mouseClick(child(page, "theme_dark_mode"));
+            compare(SettingsNotifier.themeMode, ThemeMode.Dark);
+        }
+
+        function test_persianSegmentTurnsTheInterface() {
+            const page = openPage();
+            mouseClick(child(page, "language_fa"));
+            compare(I18n.locale, "fa");
+            tryVerify(() => Theme.isRtl);
+            verify(child(page, "language_fa").selected);
+            compare(chip(page, 5000).text, "۵ " + I18n.tr("common.gb"));
+            compare(chip(page, 250).text, "۲۵۰ " + I18n.tr("common.mb"));
+            mouseClick(child(page, "language_en"));
+            compare(I18n.locale, "en");
+        }
+
+        function test_confirmationAndUpdateSwitches_data() {
+            return [
+                { tag: "confirm", toggle: "confirmToggle", value: () => SettingsNotifier.confirmDeletes },
+                { tag: "updates", toggle: "checkUpdatesToggle", value: () => SettingsNotifier.checkUpdates },
+            ];
+        }
+
+        function test_confirmationAndUpdateSwitches(data) {
+            const page = openPage();
+            const toggle = child(page, data.toggle);
+            const before = data.value();
+            compare(child(toggle, "switch").on, before);
+            mouseClick(child(toggle, "switch"));
+            compare(data.value(), !before);
+            compare(child(toggle, "switch").on, !before);
+            // The keyboard flips it back.
+            child(toggle, "switch").forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            compare(data.value(), before);
+        }
+    }
+}
