@@ -24,6 +24,9 @@ T.Popup {
     closePolicy: T.Popup.NoAutoClose
     implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
 
+    // Made for one message (Ui.showToast): it goes once it has faded out.
+    onClosed: destroy()
+
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 180 }
     }

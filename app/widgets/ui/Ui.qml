@@ -10,7 +10,9 @@ import Orvane.Ui
 QtObject {
     id: ui
 
-    property var currentToast: null
+    // An object property, so it turns null by itself when the toast's
+    // window goes away with it.
+    property QtObject currentToast: null
     property var components: ({})
 
     // Loaded by name on first use: naming the types here would make this
@@ -25,13 +27,9 @@ QtObject {
         const window = context.Window.window;
         if (!window) return;
         if (currentToast) currentToast.close();
-        const shown = component("Toast").createObject(window.contentItem, { message: message, error: error === true });
-        shown.closed.connect(() => {
-            if (currentToast === shown) currentToast = null;
-            shown.destroy();
-        });
-        currentToast = shown;
-        shown.open();
+        // The toast destroys itself once closed.
+        currentToast = component("Toast").createObject(window.contentItem, { message: message, error: error === true });
+        currentToast.open();
     }
 
     // Yields true when the user confirms, false on cancel or any dismissal.

@@ -29,6 +29,15 @@ Item {
             return page;
         }
 
+        // Scrolls the page until the item is in sight, as a user would
+        // before tapping it.
+        function scrollTo(page, item) {
+            const scroll = child(page, "settingsScroll");
+            const y = item.mapToItem(scroll.contentItem, 0, 0).y;
+            scroll.contentY = Math.max(0, Math.min(y - 24, scroll.contentHeight - scroll.height));
+            wait(0);
+        }
+
         function chip(page, mebibytes) {
             return child(page, "largeMin_" + mebibytes * 1048576);
         }
@@ -79,7 +88,7 @@ Item {
             compare(SettingsNotifier.totalFreed, 0);
             compare(SettingsNotifier.lastCleaned, 0);
             compare(child(page, "totalFreed").text, Fmt.fmtBytes(0));
-            compare(T.Overlay.overlay.children.filter(i => i.visible).length, 0);
+            compare(Array.prototype.filter.call(T.Overlay.overlay.children, i => i.visible).length, 0);
         }
 
         function test_sizeChips_data() {
@@ -145,6 +154,7 @@ Item {
             const toggle = child(page, data.toggle);
             const before = data.value();
             compare(child(toggle, "switch").on, before);
+            scrollTo(page, toggle);
             mouseClick(child(toggle, "switch"));
             compare(data.value(), !before);
             compare(child(toggle, "switch").on, !before);
