@@ -1,0 +1,133 @@
+// orvane-cli dupes: groups of files with identical content; with --keep and
+// --delete, every copy of a group but the one kept goes.
+
+#include "../duplicate_plan.h"
+#include "../exit_status.h"
+#include "../human_size.h"
+#include "../local_time.h"
+#include "command.h"
+#include "deletion.h"
+#include "host_reply.h"
+#include "size_option.h"
+
+#include <iostream>
+
+namespace orvane::cli {
+namespace {
+
+struct DupesOptions {
+    std::string path;
+    std::int64_t minSize = 1024 * 1024;
+    std::optional<KeepRule> keep;
+    bool remove = false;
+    DeletionFlags flags;
+};
+
+void printGroups(const host::Value& reply, const Output& output,
+                 const std::optional<KeepRule>& keep) {
+    const auto& groups = listOf(reply["groups"]);
+    const auto plural = [](std::size_t n, const char* word) {
+        return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
+    };
+    for (const auto& group : groups) {
+        const auto& files = listOf(group["files"]);
+        const auto kept = keep ? keptCopy(files, *keep) : std::nullopt;
+        std::cout << output.bold(std::to_string(files.size()) + " copies of " +
+                                 output.size(intOf(group["size"])))
+                  << ", " << output.size(intOf(group["wasted"])) << " wasted  "
+                  << output.dim("sha256 " + textOf(group["hash"]).substr(0, 16)) << '\n';
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string mark = !keep ? "  " : kept == i ? output.green("keep ") : "     ";
+            std::cout << "  " << mark << dayText(intOf(files[i]["modified"])) << "  "
+                      << textOf(files[i]["path"]) << '\n';
+        }
+    }
+    std::cout << (groups.empty() ? "" : "\n") << plural(groups.size(), "group") << ", "
+              << output.bold(output.size(intOf(reply["wasted"]))) << " wasted, among "
+              << countText(intOf(reply["scanned"])) << " files scanned.\n";
+}
+
+// Asks about every copy but the kept one, then checks each group again on
+// the disk (the answer may come much later than the scan) and deletes what
+// is still as scanned.
+int deleteCopies(HostSession& session, const Output& output, const host::Value& reply,
+                 const DupesOptions& options, const std::string& root) {
+    DeletionPlan asked;
+    asked.toTrash = options.flags.toTrash;
+    for (const auto& group : listOf(reply["groups"])) {
+        const auto& files = listOf(group["files"]);
+        const auto kept = keptCopy(files, *options.keep);
+        for (std::size_t i = 0; kept && i < files.size(); ++i) {
+            if (i == *kept) continue;
+            asked.paths.push_back(textOf(files[i]["path"]));
+            asked.bytes += intOf(group["size"]);
+        }
+    }
+    if (const auto status = refusal(output, asked, options.flags)) return *status;
+
+    DeletionPlan plan;
+    plan.toTrash = options.flags.toTrash;
+    plan.roots = {root};
+    bool changed = false;
+    for (const auto& group : listOf(reply["groups"])) {
+        GroupPlan decided = planGroup(group, *options.keep);
+        for (const auto& note : decided.notes)
+            complain(note);
+        changed = changed || decided.changed;
+        for (auto& path : decided.doomed) {
+            plan.paths.push_back(std::move(path));
+            plan.bytes += intOf(group["size"]);
+        }
+    }
+    const int status = carryOut(session, output, plan, options.flags);
+    return status == kExitOk && changed ? kExitSomeFailed : status;
+}
+
+} // namespace
+
+void addDupesCommand(CLI::App& app, Invocation& invocation) {
+    auto* dupes = app.add_subcommand("dupes", "Find files with identical content under a folder");
+    auto options = std::make_shared<DupesOptions>();
+    dupes->add_option("PATH", options->path, "folder to search (default: your home folder)");
+    addSizeOption(*dupes, "--min", options->minSize,
+                  "smallest file size compared, such as 100K or 1M (default 1M)");
+    auto* keep = dupes->add_option_function<std::string>(
+        "--keep",
+        [options](const std::string& text) {
+            options->keep = parseKeepRule(text);
+            if (!options->keep)
+                throw CLI::ValidationError("--keep takes newest, oldest or in:DIR, not '" + text +
+                                           "'");
+        },
+        "which copy of each group stays: newest, oldest or in:DIR");
+    keep->type_name("RULE");
+    auto* remove =
+        dupes->add_flag("--delete", options->remove, "delete every copy but the one kept")
+            ->needs(keep);
+    addDeletionFlags(*dupes, options->flags);
+    for (const char* name : {"--trash", "--dry-run", "--yes"})
+        dupes->get_option(name)->needs(remove);
+
+    dupes->callback([&invocation, options] {
+        invocation.run = [options](HostSession& session, const Output& output) {
+            const std::string root = scanRoot(session, options->path);
+            int failure = kExitOk;
+            const auto reply =
+                replyOf(session.call("scanDuplicates",
+                                     {{"root", root}, {"minSize", options->minSize}}, "dupes"),
+                        "scanDuplicates", failure);
+            if (!reply) return failure;
+            if (!options->remove || session.interrupted()) {
+                if (output.json())
+                    output.writeJson(*reply);
+                else
+                    printGroups(*reply, output, options->keep);
+                if (options->remove) complain("cancelled during the scan: nothing deleted");
+                return scanStatus(session, kExitOk);
+            }
+            return deleteCopies(session, output, *reply, *options, root);
+        };
+    });
+}
+
+} // namespace orvane::cli

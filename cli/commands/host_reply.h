@@ -1,0 +1,24 @@
+#pragma once
+
+// What every subcommand does with the host's answer before reading it.
+
+#include "../host_session.h"
+#include "../output.h"
+
+#include <optional>
+
+namespace orvane::cli {
+
+// The success value of a call, or nothing after complaining (the status
+// for that is in `failure`).
+std::optional<host::Value> replyOf(const host::MethodResult& result, const std::string& method,
+                                   int& failure);
+
+// For a scan that answered: 130 when a Ctrl-C cut it short (said on
+// standard error), else `status`.
+int scanStatus(const HostSession& session, int status);
+
+// The folder a scan walks: the typed PATH made full, or the home folder.
+std::string scanRoot(HostSession& session, const std::string& typed);
+
+} // namespace orvane::cli

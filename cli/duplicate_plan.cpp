@@ -1,0 +1,96 @@
+#include "duplicate_plan.h"
+
+#include "file_facts.h"
+#include "full_path.h"
+#include "host/scan/digest_text.h"
+#include "host/scan/file_digests.h"
+#include "output.h"
+
+namespace orvane::cli {
+
+std::optional<KeepRule> parseKeepRule(std::string_view text) {
+    if (text == "newest") return KeepRule{KeepRule::Kind::Newest, {}};
+    if (text == "oldest") return KeepRule{KeepRule::Kind::Oldest, {}};
+    constexpr std::string_view kIn = "in:";
+    if (text.substr(0, kIn.size()) == kIn && text.size() > kIn.size())
+        return KeepRule{KeepRule::Kind::InFolder, fullPath(std::string(text.substr(kIn.size())))};
+    return std::nullopt;
+}
+
+std::optional<std::size_t> keptCopy(const host::ValueList& files, const KeepRule& rule) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::int64_t modified = intOf(files[i]["modified"]);
+        switch (rule.kind) {
+        case KeepRule::Kind::InFolder:
+            if (isInside(textOf(files[i]["path"]), rule.folder)) return i;
+            break;
+        case KeepRule::Kind::Newest:
+            if (!best || modified > intOf(files[*best]["modified"])) best = i;
+            break;
+        case KeepRule::Kind::Oldest:
+            if (!best || modified < intOf(files[*best]["modified"])) best = i;
+            break;
+        }
+    }
+    return best;
+}
+
+CopyState checkCopy(const std::string& path, std::int64_t size, const std::string& sha256) {
+    const FileFacts facts = fileFacts(path);
+    if (facts.type == FileType::Missing) return CopyState::Missing;
+    if (facts.type != FileType::RegularFile) return CopyState::NotAFile;
+    if (facts.size != size) return CopyState::Changed;
+    std::vector<std::uint8_t> buffer;
+    const auto digest = host::scan::digestOfFile(path, -1, buffer);
+    if (!digest || digest->length != size) return CopyState::Changed;
+    return host::scan::digestText(digest->sha256) == sha256 ? CopyState::AsScanned
+                                                            : CopyState::Changed;
+}
+
+std::string_view describe(CopyState state) {
+    switch (state) {
+    case CopyState::AsScanned:
+        return "as scanned";
+    case CopyState::Changed:
+        return "changed since the scan";
+    case CopyState::Missing:
+        return "gone since the scan";
+    case CopyState::NotAFile:
+        return "no longer a plain file";
+    }
+    return "";
+}
+
+GroupPlan planGroup(const host::Value& group, const KeepRule& rule) {
+    GroupPlan plan;
+    const auto& files = listOf(group["files"]);
+    const std::int64_t size = intOf(group["size"]);
+    const std::string sha256 = textOf(group["hash"]);
+    const auto kept = keptCopy(files, rule);
+    if (!kept) {
+        plan.notes.push_back("no copy in " + rule.folder + ": the group is left alone");
+        return plan;
+    }
+    const std::string keptPath = textOf(files[*kept]["path"]);
+    if (const CopyState state = checkCopy(keptPath, size, sha256); state != CopyState::AsScanned) {
+        plan.changed = true;
+        plan.notes.push_back("the copy to keep, " + keptPath + ", is " +
+                             std::string(describe(state)) + ": the group is left alone");
+        return plan;
+    }
+    plan.kept = keptPath;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i == *kept) continue;
+        const std::string path = textOf(files[i]["path"]);
+        if (const CopyState state = checkCopy(path, size, sha256); state == CopyState::AsScanned)
+            plan.doomed.push_back(path);
+        else {
+            plan.changed = plan.changed || state != CopyState::Missing;
+            plan.notes.push_back(path + " is " + std::string(describe(state)) + ": left alone");
+        }
+    }
+    return plan;
+}
+
+} // namespace orvane::cli

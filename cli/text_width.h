@@ -1,0 +1,17 @@
+#pragma once
+
+// Widths of UTF-8 text in a terminal, one column per code point (good enough
+// for paths and names; wide characters may take two).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvane::cli {
+
+std::size_t displayWidth(std::string_view text);
+
+// The text, or "..." and its end when it is wider than `width`.
+std::string clippedFromTheFront(std::string_view text, std::size_t width);
+
+} // namespace orvane::cli
