@@ -58,10 +58,10 @@ struct LargeFixture {
         test::writeFile(tree.root() / "docs" / "notes, 2026.txt", 2000, "n");
         test::writeFile(tree.root() / "exactly.bin", 1000, "e");
         test::writeFile(tree.root() / "small.bin", 999, "s");
-        video = tree.text("films/big.mp4");
-        photo = tree.text("photo.jpg");
-        notes = tree.text("docs/notes, 2026.txt");
-        exact = tree.text("exactly.bin");
+        video = test::nativeText(tree.root(), "films/big.mp4");
+        photo = test::nativeText(tree.root(), "photo.jpg");
+        notes = test::nativeText(tree.root(), "docs/notes, 2026.txt");
+        exact = test::nativeText(tree.root(), "exactly.bin");
     }
 };
 
@@ -161,7 +161,7 @@ struct DupesFixture {
         for (const auto& file : files) {
             const bool small = std::string(file.path).rfind("small/", 0) == 0;
             test::writeFile(tree.root() / file.path, small ? 500 : 2000, file.seed, file.daysAgo);
-            file.kind->insert(tree.text(file.path));
+            file.kind->insert(test::nativeText(tree.root(), file.path));
         }
     }
     std::set<std::string> remaining() const {
@@ -180,7 +180,8 @@ TEST(CliScansTest, DupesListsGroupsAndDeletesAllButTheNewestCopies) {
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_TRUE(
         appearInOrder(listed.out, {"3 copies of 2.0 KiB, 3.9 KiB wasted",
-                                   fixture.tree.text("a/one.dat"), fixture.tree.text("c/one.dat"),
+                                   test::nativeText(fixture.tree.root(), "a/one.dat"),
+                                   test::nativeText(fixture.tree.root(), "c/one.dat"),
                                    "2 copies of 2.0 KiB", "2 groups", "among 7 files scanned"}))
         << listed.out;
 
@@ -204,8 +205,9 @@ TEST(CliScansTest, DupesListsGroupsAndDeletesAllButTheNewestCopies) {
 
 TEST(CliScansTest, DupesKeepsTheCopyInTheFolderNamed) {
     DupesFixture fixture;
-    const auto deleted = runCli({"dupes", fixture.tree.text(), "--min", "1K", "--keep",
-                                 "in:" + fixture.tree.text("x"), "--delete", "--yes"});
+    const auto deleted =
+        runCli({"dupes", fixture.tree.text(), "--min", "1K", "--keep",
+                "in:" + test::nativeText(fixture.tree.root(), "x"), "--delete", "--yes"});
     EXPECT_EQ(deleted.status, 0) << deleted.err;
     // The group with no copy in x/ is left alone, and said so.
     EXPECT_NE(deleted.err.find("no copy in"), std::string::npos) << deleted.err;

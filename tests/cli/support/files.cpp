@@ -22,4 +22,8 @@ std::string textOf(const std::filesystem::path& path) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+std::string nativeText(const std::filesystem::path& root, const std::string& relative) {
+    return textOf((root / std::filesystem::path(relative)).make_preferred());
+}
+
 } // namespace orvane::test

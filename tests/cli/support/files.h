@@ -14,4 +14,7 @@ void writeFile(const std::filesystem::path& path, std::size_t size, const std::s
 
 std::string textOf(const std::filesystem::path& path);
 
+// root/relative as the system writes it ("/" becomes "\\" on Windows).
+std::string nativeText(const std::filesystem::path& root, const std::string& relative);
+
 } // namespace orvane::test
