@@ -43,7 +43,7 @@ int listLeftovers(const host::Value& reply, const Output& output) {
     }
     table.print(std::cout, output);
     std::cout << "\nTotal " << output.bold(output.size(total))
-              << ". A weak match shares only part of its name with the program.\n";
+              << ". A weak match is named after only the first word of the program's name.\n";
     return kExitOk;
 }
 

@@ -94,3 +94,33 @@ TEST(CliTerminalLinuxTest, AnythingButYesDeletesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CliTerminalLinuxTest, ColourOnlyOnATerminalAndNeverWithNoColor) {
+    test::TempTree tree;
+    test::writeFile(tree.root() / "big.bin", 3000, "b");
+    const std::string home = "HOME=" + tree.text();
+    const struct {
+        std::vector<std::string> environment;
+        bool coloured;
+    } cases[] = {
+        {{home}, true},
+        {{home, "NO_COLOR=1"}, false},
+        {{home, "NO_COLOR="}, false}, // set, even to nothing
+        {{home, "TERM=dumb"}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.environment.back());
+        test::TerminalCli cli({"large", tree.text(), "--min", "1K"}, test.environment,
+                              test::TerminalCli::Output::Terminal);
+        const auto result = cli.finish();
+        EXPECT_EQ(result.status, 0);
+        EXPECT_NE(result.err.find("big.bin"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("\x1b["),
+                  test.coloured ? result.err.find("\x1b[1mSIZE") : std::string::npos)
+            << result.err;
+    }
+}
+
+} // namespace

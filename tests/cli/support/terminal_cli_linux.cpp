@@ -11,7 +11,7 @@
 namespace orvane::test {
 
 TerminalCli::TerminalCli(const std::vector<std::string>& words,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment, Output output) {
     int out[2];
     if (::pipe(out) != 0) return;
     int secondary = -1;
@@ -20,7 +20,7 @@ TerminalCli::TerminalCli(const std::vector<std::string>& words,
     if (child == 0) {
         ::setsid();
         ::dup2(secondary, 0);
-        ::dup2(out[1], 1);
+        ::dup2(output == Output::Terminal ? secondary : out[1], 1);
         ::dup2(secondary, 2);
         ::close(out[0]);
         ::close(m_terminal);

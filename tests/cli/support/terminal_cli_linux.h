@@ -15,7 +15,11 @@ namespace orvane::test {
 
 class TerminalCli {
   public:
-    TerminalCli(const std::vector<std::string>& words, const std::vector<std::string>& environment);
+    enum class Output { Pipe, Terminal };
+    // output: where standard output goes (Terminal: what finish() returns
+    // as `err` holds it too, and `out` is empty).
+    TerminalCli(const std::vector<std::string>& words, const std::vector<std::string>& environment,
+                Output output = Output::Pipe);
     ~TerminalCli();
     TerminalCli(const TerminalCli&) = delete;
     TerminalCli& operator=(const TerminalCli&) = delete;
