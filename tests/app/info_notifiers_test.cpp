@@ -1,3 +1,4 @@
+#include "core/i18n/i18n.h"
 #include "core/providers/memory_notifier.h"
 #include "core/providers/startup_notifier.h"
 #include "support/awaited.h"
@@ -38,6 +39,7 @@ class InfoNotifiersTest : public QObject {
     void memoryFirstFailureIsTheFailureState();
     void startupRefreshKeepsAShownListOnFailure();
     void startupFirstFailureIsTheFailureState();
+    void startupAsksInTheInterfaceLanguageAndFollowsIt();
     void startupChangesFollowTheHost_data();
     void startupChangesFollowTheHost();
 
@@ -125,6 +127,22 @@ void InfoNotifiersTest::startupFirstFailureIsTheFailureState() {
     QVERIFY(changed.wait());
     QVERIFY(!startup.hasValue());
     QVERIFY(startup.error().contains("unavailable"));
+}
+
+void InfoNotifiersTest::startupAsksInTheInterfaceLanguageAndFollowsIt() {
+    I18n& languages = I18n::instance();
+    languages.setLocale(QStringLiteral("fa"));
+    QVERIFY(m_app->host.load(script("listStartupItems", kStartupList)));
+    StartupNotifier startup(m_app->bridge, nullptr);
+    QSignalSpy changed(&startup, &StartupNotifier::stateChanged);
+    QVERIFY(changed.wait());
+    QCOMPARE(m_app->host.lastArguments("listStartupItems"),
+             host::Value(host::ValueMap{{"locale", "fa"}}));
+
+    languages.setLocale(QStringLiteral("en"));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->host.callCount("listStartupItems") == 2; }));
+    QCOMPARE(m_app->host.lastArguments("listStartupItems"),
+             host::Value(host::ValueMap{{"locale", "en"}}));
 }
 
 void InfoNotifiersTest::startupChangesFollowTheHost_data() {

@@ -14,6 +14,7 @@
 #include "core/theme/app_fonts.h"
 #include "junk_fixture.h"
 #include "main_window.h"
+#include "window_driver.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -43,9 +44,8 @@ class JunkJourneyTest : public QObject {
     void scanDeselectCleanAndCount();
 
   private:
-    QQuickItem* find(const char* name) const;
-    QQuickItem* findIn(QQuickItem* scope, const char* name) const;
-    void click(QQuickItem* item);
+    QQuickItem* find(const char* name) const { return findItem(m_window->contentItem(), name); }
+    void click(QQuickItem* item) { clickItem(*m_window, item); }
     QStringList fixtureSelection() const;
     qint64 sizeOf(const QStringList& paths) const;
 
@@ -82,10 +82,10 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     for (const QString& path : m_fixture.selectedJunk() + m_fixture.thumbnails())
         QVERIFY2(inHome.contains(path), qPrintable(path + " was not selected by the scan"));
     junk.setSelected(inHome);
-    QTRY_VERIFY(findIn(find("category_thumbnails"), "categoryCheck"));
+    QTRY_VERIFY(findItem(find("category_thumbnails"), "categoryCheck"));
     // The cards slide into place as they appear; a click lands where they rest.
     QTRY_COMPARE(find("category_thumbnails")->opacity(), 1.0);
-    click(findIn(find("category_thumbnails"), "categoryCheck"));
+    click(findItem(find("category_thumbnails"), "categoryCheck"));
     const QStringList selected = junk.selectedPaths();
     for (const QString& path : m_fixture.thumbnails())
         QVERIFY(!selected.contains(path));
@@ -98,7 +98,7 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     QSignalSpy finished(&junk, &app::JunkNotifier::deleteFinished);
     click(find("selectionAction"));
     QQuickItem* confirm = nullptr;
-    QTRY_VERIFY((confirm = findIn(m_window->contentItem(), "deleteButton")) &&
+    QTRY_VERIFY((confirm = findItem(m_window->contentItem(), "deleteButton")) &&
                 confirm->width() > 0);
     click(confirm);
     QVERIFY(finished.wait(20000));
@@ -118,24 +118,6 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
                  app::I18n::instance().tr(QStringLiteral("dashboard.totalFreed")) +
                      QStringLiteral(": ") +
                      app::fmtBytes(app::I18n::instance().texts(), settings.totalFreed()));
-}
-
-QQuickItem* JunkJourneyTest::find(const char* name) const {
-    return findIn(m_window->contentItem(), name);
-}
-
-QQuickItem* JunkJourneyTest::findIn(QQuickItem* scope, const char* name) const {
-    if (!scope) return nullptr;
-    if (scope->objectName() == QLatin1String(name)) return scope;
-    for (QQuickItem* child : scope->childItems())
-        if (QQuickItem* found = findIn(child, name)) return found;
-    return nullptr;
-}
-
-void JunkJourneyTest::click(QQuickItem* item) {
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 QStringList JunkJourneyTest::fixtureSelection() const {

@@ -118,9 +118,11 @@ void NativeBridge::optimizeMemory(QObject* context, Done<MemoryOptimizeResult> d
                                std::move(done));
 }
 
-void NativeBridge::listStartupItems(QObject* context, Done<QList<StartupItem>> done) {
-    call<QList<StartupItem>>(context, "listStartupItems", {}, listUnder<StartupItem>("items"),
-                             std::move(done));
+void NativeBridge::listStartupItems(QObject* context, const QString& locale,
+                                    Done<QList<StartupItem>> done) {
+    call<QList<StartupItem>>(context, "listStartupItems",
+                             host::ValueMap{{"locale", toUtf8(locale)}},
+                             listUnder<StartupItem>("items"), std::move(done));
 }
 
 void NativeBridge::setStartupItem(QObject* context, const StartupItem& item, bool enabled,

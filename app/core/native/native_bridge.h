@@ -50,7 +50,8 @@ class NativeBridge : public QObject {
     void systemInfo(QObject* context, Done<SystemInfo> done);
     void memoryInfo(QObject* context, Done<MemoryInfo> done);
     void optimizeMemory(QObject* context, Done<MemoryOptimizeResult> done);
-    void listStartupItems(QObject* context, Done<QList<StartupItem>> done);
+    // Names come in `locale` (the interface's language) where an entry has one.
+    void listStartupItems(QObject* context, const QString& locale, Done<QList<StartupItem>> done);
     // Both yield the reply's "ok", false when missing.
     void setStartupItem(QObject* context, const StartupItem& item, bool enabled, Done<bool> done);
     void removeStartupItem(QObject* context, const StartupItem& item, Done<bool> done);

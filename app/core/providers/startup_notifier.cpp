@@ -1,12 +1,15 @@
 #include "startup_notifier.h"
 
 #include "app_lifetime.h"
+#include "core/i18n/i18n.h"
 #include "core/native/native_bridge.h"
 
 namespace orvane::app {
 
 StartupNotifier::StartupNotifier(NativeBridge& bridge, QObject* parent)
     : QObject(parent), m_bridge(bridge) {
+    // Items are named in the interface's language: a new language, new names.
+    connect(&I18n::instance(), &I18n::localeChanged, this, &StartupNotifier::refresh);
     refresh();
 }
 
@@ -21,12 +24,13 @@ StartupNotifier* StartupNotifier::create(QQmlEngine*, QJSEngine*) {
 }
 
 void StartupNotifier::refresh() {
-    m_bridge.listStartupItems(this, [this](const Outcome<QList<StartupItem>>& outcome) {
-        if (outcome.ok())
-            setState({outcome.value(), {}});
-        else if (!m_state.value)
-            setState({std::nullopt, outcome.error()});
-    });
+    m_bridge.listStartupItems(this, I18n::instance().locale(),
+                              [this](const Outcome<QList<StartupItem>>& outcome) {
+                                  if (outcome.ok())
+                                      setState({outcome.value(), {}});
+                                  else if (!m_state.value)
+                                      setState({std::nullopt, outcome.error()});
+                              });
 }
 
 void StartupNotifier::setEnabled(const StartupItem& item, bool enabled) {

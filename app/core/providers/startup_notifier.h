@@ -2,7 +2,9 @@
 
 // The programs that start with the session: loading, a list, or a failure.
 // A failed refresh keeps a list that is already shown. Enabling, disabling
-// and removing change the list only when the host confirms.
+// and removing change the list only when the host confirms. The host names
+// the items in the interface's language, so a change of language reloads
+// the list.
 //
 // Contract: one instance for the run (instance(), also the QML singleton
 // StartupNotifier). Outcomes of setEnabled and remove arrive through

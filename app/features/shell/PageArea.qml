@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.About
+import Orvane.Apps
 import Orvane.Core
 import Orvane.Dashboard
 import Orvane.Disk
@@ -8,6 +9,7 @@ import Orvane.Junk
 import Orvane.Large
 import Orvane.Duplicates
 import Orvane.Settings
+import Orvane.Optimize
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
@@ -33,6 +35,8 @@ Item {
         case AppSection.Duplicates: return duplicatesPage;
         case AppSection.Settings: return settingsPage;
         case AppSection.About: return aboutPage;
+        case AppSection.Apps: return appsPage;
+        case AppSection.Optimize: return optimizePage;
         default: return placeholderPage;
         }
     }
@@ -48,6 +52,8 @@ Item {
     Component { id: duplicatesPage; DuplicatesPage { objectName: "duplicatesPage" } }
     Component { id: settingsPage; SettingsPage { objectName: "settingsPage" } }
     Component { id: aboutPage; AboutPage { objectName: "aboutPage" } }
+    Component { id: appsPage; UninstallerPage { objectName: "appsPage" } }
+    Component { id: optimizePage; OptimizerPage { objectName: "optimizePage" } }
     Component { id: placeholderPage; PlaceholderPage {} }
 
     onSectionChanged: stack.replace(null, pageComponent(section), pageProperties(section),

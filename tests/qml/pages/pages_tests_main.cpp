@@ -30,6 +30,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AboutPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AppsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_OptimizePlugin)
 
 class UrlRecorder : public QObject {
     Q_OBJECT

@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Orvane.Core
+import Orvane.Apps
+import Orvane.Ui
+
+// The side panel of one program: its head, where it lives, its leftovers to
+// choose, the error of a failed uninstall and the uninstall button, which
+// always asks first. It takes the keyboard focus when it opens, so that
+// Escape closes it.
+GlassCard {
+    id: panel
+
+    required property var app
+    property var closeAction: null
+
+    signal uninstalled(var outcome)
+
+    padding: 18
+    radius: 20
+
+    // The content holds the focus: the card itself would draw its focus ring.
+    Component.onCompleted: content.forceActiveFocus()
+
+    AppDetailModel {
+        id: detail
+        app: panel.app
+        onUninstalled: outcome => panel.uninstalled(outcome)
+    }
+
+    // Asks whatever the settings say: an uninstall cannot be undone.
+    // `askFirst` false is for pictures of the outcome only.
+    function uninstall(askFirst) {
+        const toTrash = SettingsNotifier.toTrash;
+        if (askFirst === false) {
+            detail.uninstall(toTrash);
+            return;
+        }
+        Ui.confirmDelete(panel, detail.total, detail.chosenCount, toTrash, detail.confirmTitle,
+                         detail.confirmBody).then(confirmed => {
+            if (confirmed) detail.uninstall(toTrash);
+        });
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                app: panel.app
+                side: 52
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Text {
+                    Layout.fillWidth: true
+                    text: panel.app.name
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.vel.textPrimary
+                    font.pixelSize: 16
+                    font.weight: 800
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    objectName: "headline"
+                    Layout.fillWidth: true
+                    text: detail.headline
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.vel.textSecondary
+                    font.pixelSize: 12
+                }
+            }
+
+            IconGhostButton {
+                objectName: "closeButton"
+                Layout.alignment: Qt.AlignTop
+                iconName: "close"
+                side: 34
+                tooltip: I18n.revision, I18n.tr("common.close")
+                tapAction: panel.closeAction
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Text {
+                objectName: "location"
+                Layout.fillWidth: true
+                text: detail.location
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.vel.textFaint
+                font.pixelSize: 11
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
+            IconGhostButton {
+                objectName: "revealButton"
+                visible: detail.canReveal
+                iconName: "open_in_new"
+                side: 28
+                tooltip: I18n.revision, I18n.tr("common.reveal")
+                tapAction: () => detail.reveal(panel.app.path)
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.vel.border
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                Layout.fillWidth: true
+                text: I18n.revision, I18n.tr("apps.leftovers")
+                color: Theme.vel.textPrimary
+                font.pixelSize: 14 // 13.5: Qt sizes text in whole pixels
+                font.weight: 700
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: I18n.revision, I18n.tr("apps.leftoversHint")
+                color: Theme.vel.textFaint
+                font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Column {
+                objectName: "leftoversLoading"
+                anchors.centerIn: parent
+                visible: detail.loading
+                spacing: 10
+
+                Spinner {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 22
+                    height: 22
+                    color: Theme.accent
+                }
+
+                Text {
+                    text: I18n.revision, I18n.tr("apps.loadingLeftovers")
+                    color: Theme.vel.textSecondary
+                    font.pixelSize: Theme.style.bodySmall
+                }
+            }
+
+            Text {
+                objectName: "noLeftovers"
+                anchors.centerIn: parent
+                visible: !detail.loading && !detail.hasLeftovers
+                text: I18n.revision, I18n.tr("apps.noLeftovers")
+                color: Theme.vel.textSecondary
+                font.pixelSize: Theme.style.bodySmall
+            }
+
+            ListView {
+                id: leftovers
+                objectName: "leftovers"
+                anchors.fill: parent
+                visible: detail.hasLeftovers
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: detail.leftovers
+
+                T.ScrollBar.vertical: UiScrollBar {}
+
+                delegate: FileRow {
+                    required property int index
+                    required item
+                    required selected
+                    required property string path
+                    required property string name
+
+                    width: ListView.view.width
+                    dense: true
+                    subtitle: name
+                    toggleAction: () => detail.toggle(path)
+                    revealAction: () => detail.reveal(path)
+                    onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
+                }
+            }
+        }
+
+        Text {
+            objectName: "uninstallError"
+            Layout.fillWidth: true
+            visible: detail.error !== ""
+            text: detail.error
+            color: Theme.danger
+            font.pixelSize: Theme.style.bodySmall
+            wrapMode: Text.Wrap
+        }
+
+        Text {
+            objectName: "runningText"
+            Layout.fillWidth: true
+            visible: detail.busy
+            text: I18n.revision, I18n.tr("apps.runningUninstaller")
+            color: Theme.vel.textSecondary
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+        }
+
+        GradientButton {
+            objectName: "uninstallButton"
+            Layout.fillWidth: true
+            iconName: "delete_forever"
+            gradient: Theme.redGradient
+            text: detail.uninstallLabel
+            busy: detail.busy
+            pressAction: detail.canUninstall ? () => panel.uninstall(true) : null
+        }
+    }
+}

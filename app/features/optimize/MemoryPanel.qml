@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Core
+import Orvane.Optimize
+import Orvane.Ui
+
+// How memory is used: the ring (red from 86 % pressure), the figure rows,
+// the free button with the last run's result, and the processes using most.
+GlassCard {
+    id: panel
+
+    required property OptimizerPageModel optimizer
+
+    objectName: "memoryPanel"
+    glow: true
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 14
+
+        Text {
+            text: I18n.revision, I18n.tr("optimize.memory")
+            color: Theme.vel.textPrimary
+            font.pixelSize: Theme.style.titleMedium
+            font.weight: 700
+        }
+
+        Spinner {
+            objectName: "memorySpinner"
+            visible: !panel.optimizer.memoryReady
+            width: 22
+            height: 22
+            color: Theme.accent
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: panel.optimizer.memoryReady
+            spacing: 14
+
+            RingGauge {
+                objectName: "memoryRing"
+                Layout.alignment: Qt.AlignHCenter
+                diameter: 190
+                strokeWidth: 14
+                value: panel.optimizer.usedShare
+                gradient: panel.optimizer.pressureHigh ? Theme.redGradient : Theme.accentGradient
+
+                Column {
+                    spacing: 2
+
+                    Text {
+                        objectName: "percentText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: panel.optimizer.percentText
+                        color: Theme.vel.textPrimary
+                        font.pixelSize: 34
+                        font.weight: 800
+                    }
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: panel.optimizer.usedOfText
+                        color: Theme.vel.textSecondary
+                        font.pixelSize: 12
+                    }
+                }
+            }
+
+            Repeater {
+                model: panel.optimizer.figures
+
+                FigureRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    label: modelData.label
+                    value: modelData.value
+                    swatch: modelData.color
+                }
+            }
+
+            GradientButton {
+                objectName: "freeButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                large: true
+                iconName: "bolt"
+                text: panel.optimizer.freeLabel
+                busy: panel.optimizer.freeing
+                pressAction: () => panel.optimizer.freeMemory()
+            }
+
+            Text {
+                objectName: "resultLine"
+                Layout.fillWidth: true
+                visible: panel.optimizer.hasResult
+                horizontalAlignment: Text.AlignHCenter
+                text: panel.optimizer.resultText
+                color: panel.optimizer.resultFreed ? Theme.accent : Theme.vel.textSecondary
+                font.pixelSize: Theme.style.bodySmall + 1
+                font.weight: 600
+                wrapMode: Text.Wrap
+            }
+
+            Text {
+                Layout.topMargin: 4
+                text: I18n.revision, I18n.tr("optimize.topProcesses")
+                color: Theme.vel.textPrimary
+                font.pixelSize: 14
+                font.weight: 700
+            }
+
+            Repeater {
+                objectName: "processes"
+                model: panel.optimizer.processes
+
+                ProcessRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    name: modelData.name
+                    memText: modelData.memText
+                    share: modelData.share
+                }
+            }
+        }
+    }
+}
