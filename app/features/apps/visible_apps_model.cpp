@@ -15,8 +15,8 @@ AppInfo appAt(const QAbstractItemModel& model, const QModelIndex& index) {
 
 VisibleAppsModel::VisibleAppsModel(QObject* parent) : QSortFilterProxyModel(parent) {
     setSourceModel(AppsNotifier::instance().apps());
-    for (auto shown : {&QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged})
-        connect(this, shown, this, &VisibleAppsModel::shownChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &VisibleAppsModel::shownChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &VisibleAppsModel::shownChanged);
     connect(this, &QAbstractItemModel::rowsInserted, this, &VisibleAppsModel::shownChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &VisibleAppsModel::shownChanged);
     connect(this, &QAbstractItemModel::dataChanged, this, &VisibleAppsModel::shownChanged);
