@@ -86,6 +86,9 @@ void StartupJourneyTest::flip(const char* row, bool expectChecked) {
 
 void StartupJourneyTest::switchSystemEntryOffAndOnThenRemoveUserEntry() {
     click(find("nav.optimize"));
+    // A click on a page still rising into place could land beside its target.
+    QTRY_VERIFY(find("optimizePage") && find("optimizePage")->opacity() == 1.0 &&
+                find("optimizePage")->y() == 0.0);
     QTRY_VERIFY(find("startup_Updater") && find("startup_Notes"));
     QTRY_COMPARE(find("startup_Notes")->opacity(), 1.0);
     QVERIFY(inRow("startup_Updater", "switch")->property("checked").toBool());

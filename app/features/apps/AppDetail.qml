@@ -48,6 +48,10 @@ GlassCard {
         anchors.fill: parent
         spacing: 12
 
+        // It holds the focus without being in the Tab order, where Qt would
+        // carry Tab back to the page's first control: Tab enters the panel.
+        Keys.onTabPressed: closeButton.forceActiveFocus(Qt.TabFocusReason)
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
@@ -85,6 +89,7 @@ GlassCard {
             }
 
             IconGhostButton {
+                id: closeButton
                 objectName: "closeButton"
                 Layout.alignment: Qt.AlignTop
                 iconName: "close"

@@ -53,7 +53,7 @@ Item {
             Text {
                 objectName: "nothingFound"
                 anchors.centerIn: parent
-                visible: list.count === 0
+                visible: body.apps.apps.count === 0
                 text: I18n.revision, I18n.tr("common.nothingFound")
                 color: Theme.vel.textSecondary
                 font.pixelSize: Theme.style.bodyMedium

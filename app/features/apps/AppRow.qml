@@ -48,7 +48,7 @@ Item {
 
     SequentialAnimation {
         running: true
-        PauseAnimation { duration: 10 * (row.index % 40) }
+        PauseAnimation { duration: 10 * (Math.max(0, row.index) % 40) }
         NumberAnimation { target: row; property: "opacity"; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
 

@@ -16,19 +16,19 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     // Whether system programs are hidden; the page starts with them hidden.
-    property alias hideSystem: apps.hideSystem
+    property alias hideSystem: appsModel.hideSystem
 
-    UninstallerPageModel { id: apps }
+    UninstallerPageModel { id: appsModel }
 
-    Component.onCompleted: Qt.callLater(apps.loadOnFirstShow)
+    Component.onCompleted: Qt.callLater(appsModel.loadOnFirstShow)
     Keys.onEscapePressed: event => {
-        event.accepted = apps.hasSelection;
-        apps.closePanel();
+        event.accepted = appsModel.hasSelection;
+        appsModel.closePanel();
     }
 
     // Opens a listed program by its bundleId, as a tap on its row would.
     function openProgram(bundleId) {
-        apps.openByBundleId(bundleId);
+        appsModel.openByBundleId(bundleId);
     }
 
     // Runs the open program's uninstall as its button does; `askFirst`
@@ -43,7 +43,7 @@ Item {
         Ui.showToast(page, outcome.toast);
         if (outcome.failedToast !== "") Ui.showToast(page, outcome.failedToast, true);
         Ui.showTrashWarning(page, outcome);
-        apps.closePanel();
+        appsModel.closePanel();
     }
 
     PageScaffold {
@@ -51,12 +51,12 @@ Item {
         objectName: "scaffold"
         anchors.fill: parent
 
-        header: UninstallerHeader { apps: apps }
+        header: UninstallerHeader { apps: appsModel }
 
         body: Loader {
             id: body
             objectName: "appsBody"
-            sourceComponent: [invitation, loading, list][apps.body]
+            sourceComponent: [invitation, loading, list][appsModel.body]
         }
     }
 
@@ -77,12 +77,12 @@ Item {
                     iconName: "radar"
                     text: I18n.revision, I18n.tr("common.scan")
                     gradient: Theme.accentGradient
-                    pressAction: () => apps.scan()
+                    pressAction: () => appsModel.scan()
                 }
                 footer: ScanErrorText {
                     objectName: "scanError"
                     width: 480
-                    error: apps.error
+                    error: appsModel.error
                 }
             }
         }
@@ -96,8 +96,8 @@ Item {
                 objectName: "loadingView"
                 anchors.centerIn: parent
                 title: I18n.revision, I18n.tr("common.loading")
-                progress: apps.progress
-                headline: apps.headline
+                progress: appsModel.progress
+                headline: appsModel.headline
             }
         }
     }
@@ -106,7 +106,7 @@ Item {
         id: list
 
         AppList {
-            apps: apps
+            apps: appsModel
             onUninstalled: outcome => page.announce(outcome)
         }
     }

@@ -17,7 +17,7 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     OptimizerPageModel {
-        id: optimizer
+        id: optimizerModel
         onToast: (message, error) => Ui.showToast(page, message, error)
     }
 
@@ -34,7 +34,7 @@ Item {
         body: Loader {
             id: body
             objectName: "optimizeBody"
-            sourceComponent: optimizer.sideBySide(width) ? wide : narrow
+            sourceComponent: optimizerModel.sideBySide(width) ? wide : narrow
         }
     }
 
@@ -60,7 +60,7 @@ Item {
                 MemoryPanel {
                     id: memory
                     width: memoryColumn.width
-                    optimizer: optimizer
+                    optimizer: optimizerModel
                 }
             }
 
@@ -71,7 +71,7 @@ Item {
                 anchors.left: memoryColumn.right
                 anchors.leftMargin: 18
                 anchors.right: parent.right
-                optimizer: optimizer
+                optimizer: optimizerModel
             }
         }
     }
@@ -95,13 +95,13 @@ Item {
 
                 MemoryPanel {
                     width: stack.width
-                    optimizer: optimizer
+                    optimizer: optimizerModel
                 }
 
                 StartupPanel {
                     width: stack.width
                     height: 520
-                    optimizer: optimizer
+                    optimizer: optimizerModel
                 }
             }
         }

@@ -30,7 +30,7 @@ Item {
 
     SequentialAnimation {
         running: true
-        PauseAnimation { duration: 15 * (row.index % 30) }
+        PauseAnimation { duration: 15 * (Math.max(0, row.index) % 30) }
         NumberAnimation { target: row; property: "opacity"; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
 

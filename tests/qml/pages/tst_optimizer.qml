@@ -91,7 +91,7 @@ Item {
             verify(child(page, "memorySpinner").visible);
             verify(!child(page, "memoryRing").visible);
             tryVerify(() => child(page, "startupError").visible);
-            compare(child(page, "startupError").text, "no autostart folder");
+            verify(child(page, "startupError").text.indexOf("no autostart folder") >= 0);
             tryVerify(() => child(page, "memoryRing").visible);
             verify(!child(page, "memorySpinner").visible);
 

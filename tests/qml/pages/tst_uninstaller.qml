@@ -60,13 +60,18 @@ Item {
             return Find.findType(T.Overlay.overlay, i => i.objectName === name);
         }
 
+        // Rows of programs still in the list (a row on its way out has no index).
         function visibleNames(page) {
-            return Find.findAll(child(page, "appList"), i => i.objectName.startsWith("app_") && i.visible)
+            return Find.findAll(child(page, "appList"), i => i.objectName.startsWith("app_") && i.visible && i.index >= 0)
                 .map(i => i.name).sort();
         }
 
+        // Each test starts from the whole list, whatever an earlier test
+        // uninstalled: the list outlives the page.
         function openPage() {
             Host.answer("listApps", { apps: programs });
+            if (AppsNotifier.status === ScanStatus.Done) AppsNotifier.scan();
+            tryCompare(AppsNotifier, "status", ScanStatus.Done);
             const page = createTemporaryObject(pageComponent, root);
             tryVerify(() => row(page, "dpkg:notes") !== null && row(page, "dpkg:notes").opacity === 1);
             return page;
@@ -89,10 +94,12 @@ Item {
             const name = confirm ? "deleteButton" : "cancelButton";
             let button;
             tryVerify(() => (button = overlayChild(name)) !== null && button.width > 0);
+            // Read now: the dialog's texts go with it.
             const body = Find.findType(T.Overlay.overlay, i => i.text !== undefined && i.text.indexOf("leftover") >= 0);
+            const text = body ? body.text : "";
             mouseClick(button);
             tryVerify(() => overlayChild(name) === null);
-            return body ? body.text : "";
+            return text;
         }
 
         function closeToast() {
@@ -115,11 +122,12 @@ Item {
             verify(!child(page, "searchField").visible);
             page.destroy();
 
-            Host.answer("listApps", { apps: programs }, 300, [{ task: "apps", path: "Firefox", count: 3, bytes: 0 }]);
+            Host.answer("listApps", { apps: programs }, 800);
             const loads = Host.callCount("listApps");
             page = createTemporaryObject(pageComponent, root);
             tryVerify(() => child(page, "loadingView") !== null);
             compare(Host.callCount("listApps"), loads + 1);
+            Host.sendEvent({ task: "apps", path: "Firefox", count: 3, bytes: 0 });
             tryCompare(child(page, "loadingView"), "headline", "3");
             compare(child(page, "loadingView").stopAction, null);
             tryCompare(AppsNotifier, "status", ScanStatus.Done);
