@@ -142,7 +142,7 @@ void NativeBridgeTest::deleteAndStartupReadOkDifferently() {
     replyWith(m_app->host, "setStartupItem", "{}");
     Awaited<DeleteResult> deleted;
     Awaited<bool> set;
-    m_app->bridge.deleteItems(this, {"/a"}, false, deleted.done());
+    m_app->bridge.deleteItems(this, {"/a"}, false, {}, deleted.done());
     m_app->bridge.setStartupItem(this, StartupItem{}, true, set.done());
     QVERIFY(deleted.wait());
     QVERIFY(set.wait());
@@ -156,7 +156,7 @@ void NativeBridgeTest::failedPathsReadAsText() {
               R"({"ok": false, "failed": ["/a", 7, true], "error": "denied",
                   "inTrash": ["/b"], "inTrashBytes": 3})");
     Awaited<DeleteResult> got;
-    m_app->bridge.deleteItems(this, {"/a"}, true, got.done());
+    m_app->bridge.deleteItems(this, {"/a"}, true, {}, got.done());
     QVERIFY(got.wait());
     QCOMPARE(got.value().failed, QStringList({"/a", "7", "true"}));
     QCOMPARE(got.value().ok, false);
@@ -220,7 +220,7 @@ void NativeBridgeTest::sendsTheArgumentsOfEachOperation() {
     bridge.scanLargeFiles(this, "/data", 5000000000LL, ignore);
     bridge.scanDuplicates(this, "/data", 1048576, ignore);
     bridge.analyzeDisk(this, "/data", ignore);
-    bridge.deleteItems(this, {"/a", "/b"}, true, ignore);
+    bridge.deleteItems(this, {"/a", "/b"}, true, {"/data"}, ignore);
     bridge.appLeftovers(this, app, ignore);
     bridge.setStartupItem(this, loginItem, false, ignore);
     bridge.removeStartupItem(this, daemon, ignore);
@@ -232,9 +232,11 @@ void NativeBridgeTest::sendsTheArgumentsOfEachOperation() {
              host::Value(host::ValueMap{{"root", "/data"}, {"minSize", std::int64_t(1048576)}}));
     QCOMPARE(host.lastArguments("analyzeDisk"),
              host::Value(host::ValueMap{{"path", "/data"}, {"depth", std::int64_t(5)}}));
-    QCOMPARE(
-        host.lastArguments("deleteItems"),
-        host::Value(host::ValueMap{{"paths", paths}, {"toTrash", true}, {"allowAdmin", true}}));
+    QCOMPARE(host.lastArguments("deleteItems"),
+             host::Value(host::ValueMap{{"paths", paths},
+                                        {"toTrash", true},
+                                        {"roots", host::ValueList{"/data"}},
+                                        {"allowAdmin", true}}));
     QCOMPARE(host.lastArguments("appLeftovers"),
              host::Value(host::ValueMap{
                  {"bundleId", "dpkg:app"}, {"name", "App"}, {"publisher", "Maker"}}));

@@ -194,6 +194,8 @@ void ScanNotifierTest::deletionShrinksResultAndSelectionByWhatWentOnly() {
     QCOMPARE(m_app->host.lastArguments("deleteItems")["toTrash"], host::Value(true));
     QCOMPARE(m_app->host.lastArguments("deleteItems")["paths"],
              host::Value(host::ValueList{"/t/1", "/t/2", "/b/1", "recycle:"}));
+    // The host knows the junk roots itself.
+    QCOMPARE(m_app->host.lastArguments("deleteItems")["roots"], host::Value(host::ValueList{}));
     QCOMPARE(finished.at(0).at(0).value<DeleteResult>().freed, 30);
     QCOMPARE(m_junk->status(), ScanStatus::Done);
     QCOMPARE(m_junk->selectedPaths(), QStringList({"/t/2"}));
@@ -267,6 +269,9 @@ void ScanNotifierTest::largeFilesAfterDelete() {
     large->toggle("/b");
     large->deleteSelected(false);
     QVERIFY(deleted.wait());
+    // The host reaches the deleted paths from the folder the scan walked.
+    QCOMPARE(m_app->host.lastArguments("deleteItems")["roots"],
+             host::Value(host::ValueList{"/home/u"}));
     QCOMPARE(paths(*large->state().result), QStringList({"/a", "/c"}));
     QCOMPARE(large->items()->rowCount(), 2);
 }
@@ -304,6 +309,7 @@ void ScanNotifierTest::duplicatesAfterDelete() {
     dupes->deleteSelected(false);
     QVERIFY(deleted.wait());
     QCOMPARE(m_app->host.callCount("deleteItems"), 1);
+    QCOMPARE(m_app->host.lastArguments("deleteItems")["roots"], host::Value(host::ValueList{"/d"}));
     const auto& groups = *dupes->state().result;
     QCOMPARE(groups.size(), left.isEmpty() ? 0 : 1);
     if (!left.isEmpty()) {

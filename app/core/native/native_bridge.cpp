@@ -182,9 +182,11 @@ void NativeBridge::uninstallApp(QObject* context, const AppInfo& app, const QStr
 }
 
 void NativeBridge::deleteItems(QObject* context, const QStringList& paths, bool toTrash,
-                               Done<DeleteResult> done) {
-    host::ValueMap arguments{
-        {"paths", toHostList(paths)}, {"toTrash", toTrash}, {"allowAdmin", true}};
+                               const QStringList& roots, Done<DeleteResult> done) {
+    host::ValueMap arguments{{"paths", toHostList(paths)},
+                             {"toTrash", toTrash},
+                             {"roots", toHostList(roots)},
+                             {"allowAdmin", true}};
     call<DeleteResult>(context, "deleteItems", std::move(arguments), record<DeleteResult>,
                        std::move(done));
 }

@@ -65,8 +65,10 @@ class NativeBridge : public QObject {
     void appLeftovers(QObject* context, const AppInfo& app, Done<QList<FileItem>> done);
     void uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths, bool toTrash,
                       Done<DeleteResult> done);
+    // roots: the folders the paths came from that the host does not know of
+    // itself (the folder a scan walked); each path is reached from there.
     void deleteItems(QObject* context, const QStringList& paths, bool toTrash,
-                     Done<DeleteResult> done);
+                     const QStringList& roots, Done<DeleteResult> done);
     // "" when the host answers null.
     void homeDir(QObject* context, Done<QString> done);
     // No value when the user cancelled the dialog.

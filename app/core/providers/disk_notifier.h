@@ -37,6 +37,11 @@ class DiskNotifier : public ScanTool<DiskNode> {
   signals:
     void lastRootChanged();
 
+  protected:
+    QStringList approvedRoots() const override {
+        return m_lastRoot.isEmpty() ? QStringList{} : QStringList{m_lastRoot};
+    }
+
   private:
     QString m_lastRoot;
 };

@@ -71,6 +71,9 @@ class DuplicatesNotifier : public ScanTool<QList<DuplicateGroup>> {
     void keptCopiesMissing(int groups);
 
   protected:
+    QStringList approvedRoots() const override {
+        return m_lastRoot.isEmpty() ? QStringList{} : QStringList{m_lastRoot};
+    }
     void vetDeletion(const QStringList& paths, std::function<void(const QStringList&)> go) override;
     QList<DuplicateGroup> afterDelete(const QList<DuplicateGroup>& groups,
                                       const QSet<QString>& removed) const override;

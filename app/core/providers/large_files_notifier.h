@@ -39,6 +39,9 @@ class LargeFilesNotifier : public ScanTool<QList<FileItem>> {
     void lastRootChanged();
 
   protected:
+    QStringList approvedRoots() const override {
+        return m_lastRoot.isEmpty() ? QStringList{} : QStringList{m_lastRoot};
+    }
     QList<FileItem> afterDelete(const QList<FileItem>& items,
                                 const QSet<QString>& removed) const override;
     void onResultChanged() override;

@@ -87,6 +87,9 @@ template <typename R> class ScanTool : public ScanNotifier {
     }
 
     virtual PathSelection defaultSelection(const R&) const { return {}; }
+    // The folders a deletion may start from beside the home and the host's
+    // own cleaning roots: the folder the tool's scan walked.
+    virtual QStringList approvedRoots() const { return {}; }
     virtual R afterDelete(const R& result, const QSet<QString>&) const { return result; }
 
     const ScanCycle& cycle() const override { return m_state; }
@@ -108,10 +111,11 @@ template <typename R> class ScanTool : public ScanNotifier {
     }
 
     void deletePaths(const QStringList& paths, bool toTrash) {
-        m_bridge.deleteItems(
-            this, paths, toTrash, [this, paths](const Outcome<DeleteResult>& outcome) {
-                outcome.ok() ? finishDelete(paths, outcome.value()) : failDelete(outcome.error());
-            });
+        m_bridge.deleteItems(this, paths, toTrash, approvedRoots(),
+                             [this, paths](const Outcome<DeleteResult>& outcome) {
+                                 outcome.ok() ? finishDelete(paths, outcome.value())
+                                              : failDelete(outcome.error());
+                             });
     }
 
     // Everything was held back: the disk is as it was, the selection stays.
