@@ -93,6 +93,6 @@ Item {
 
     UiToolTip {
         text: pill.path
-        visible: pill.hovered && pill.path !== ""
+        visible: pill.hovered && pill.path !== "" && pill.Window.window !== null
     }
 }

@@ -61,8 +61,9 @@ Item {
         onClicked: button.press()
     }
 
+    // Only in a window: a row on its way out of a list may still be hovered.
     UiToolTip {
         text: button.tooltip
-        visible: button.hovered && button.tooltip !== ""
+        visible: button.hovered && button.tooltip !== "" && button.Window.window !== null
     }
 }
