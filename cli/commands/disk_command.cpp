@@ -32,11 +32,18 @@ std::string bar(std::int64_t size, std::int64_t total) {
     return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, ' ') + "]";
 }
 
-void printNode(const host::Value& node, int level, std::int64_t total, std::size_t sizeWidth,
-               const Output& output) {
+struct Layout {
+    std::int64_t total;
+    std::size_t sizeWidth;
+    char separator; // after a folder's name, as the system writes paths
+};
+
+void printNode(const host::Value& node, int level, const Layout& layout, const Output& output) {
+    const std::int64_t total = layout.total;
+    const std::size_t sizeWidth = layout.sizeWidth;
     const std::string size = output.size(intOf(node["size"]));
     std::string name = textOf(node["name"]);
-    if (boolOf(node["isDir"]) && level > 0) name += '/';
+    if (boolOf(node["isDir"]) && level > 0) name += layout.separator;
     const bool other = boolOf(node["isOther"]);
     std::cout << std::string(sizeWidth > size.size() ? sizeWidth - size.size() : 0, ' ') << size
               << "  " << shareText(intOf(node["size"]), total) << "  "
@@ -44,7 +51,7 @@ void printNode(const host::Value& node, int level, std::int64_t total, std::size
               << std::string(static_cast<std::size_t>(level) * 2, ' ')
               << (other ? output.dim(name + " (the rest)") : name) << '\n';
     for (const auto& child : listOf(node["children"]))
-        printNode(child, level + 1, total, sizeWidth, output);
+        printNode(child, level + 1, layout, output);
 }
 
 } // namespace
@@ -70,8 +77,10 @@ void addDiskCommand(CLI::App& app, Invocation& invocation) {
                 const std::int64_t total = intOf((*tree)["size"]);
                 // Children are never larger than the root, but "1023 KiB" is
                 // wider than "1.0 GiB".
-                printNode(*tree, 0, total, std::max<std::size_t>(output.size(total).size(), 8),
-                          output);
+                const std::string root = textOf((*tree)["path"]);
+                const Layout layout{total, std::max<std::size_t>(output.size(total).size(), 8),
+                                    root.find('\\') != std::string::npos ? '\\' : '/'};
+                printNode(*tree, 0, layout, output);
                 std::cout << '\n' << intOf((*tree)["scanned"]) << " files.\n";
             }
             return scanStatus(session, kExitOk);

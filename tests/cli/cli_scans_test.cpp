@@ -113,6 +113,8 @@ TEST(CliScansTest, DiskShowsTheTreeWithSharesAndJsonGivesIt) {
     const auto lines = linesOf(human.out);
     ASSERT_GE(lines.size(), 5u) << human.out;
     EXPECT_NE(lines[0].find("8000  100%"), std::string::npos) << lines[0];
+    const std::string music =
+        std::string("]    music") + (fs::path::preferred_separator == '/' ? "/" : "\\");
     // Sizes, shares and names, indented by level; readme.txt and music/
     // are equal and may come in either order.
     const auto lineOf = [&lines](const std::string& end) {
@@ -122,8 +124,8 @@ TEST(CliScansTest, DiskShowsTheTreeWithSharesAndJsonGivesIt) {
                 return i;
         return lines.size();
     };
-    const std::pair<const char*, const char*> expected[] = {{"4000   50%", "]    readme.txt"},
-                                                            {"4000   50%", "]    music/"},
+    const std::pair<const char*, std::string> expected[] = {{"4000   50%", "]    readme.txt"},
+                                                            {"4000   50%", music},
                                                             {"3000   38%", "]      a.flac"},
                                                             {"1000   13%", "]      b.flac"}};
     for (const auto& [figures, name] : expected) {
@@ -132,8 +134,8 @@ TEST(CliScansTest, DiskShowsTheTreeWithSharesAndJsonGivesIt) {
         ASSERT_LT(at, lines.size()) << human.out;
         EXPECT_NE(lines[at].find(figures), std::string::npos) << lines[at];
     }
-    EXPECT_EQ(lineOf("]      a.flac"), lineOf("]    music/") + 1) << "largest child first";
-    EXPECT_EQ(lineOf("]      b.flac"), lineOf("]    music/") + 2);
+    EXPECT_EQ(lineOf("]      a.flac"), lineOf(music) + 1) << "largest child first";
+    EXPECT_EQ(lineOf("]      b.flac"), lineOf(music) + 2);
 
     const host::Value reply = parsed(runCli({"disk", tree.text(), "--depth", "1", "--json"}).out);
     EXPECT_EQ(test::numberOf(reply["size"]), 8000);
