@@ -66,7 +66,11 @@ void addDiskCommand(CLI::App& app, Invocation& invocation) {
     disk->callback([&invocation, options] {
         invocation.run = [options](HostSession& session, const Output& output) {
             host::ValueMap arguments{{"depth", std::int64_t{options->depth}}};
-            if (!options->path.empty()) arguments.emplace("path", scanRoot(session, options->path));
+            if (!options->path.empty()) {
+                const auto root = scanRoot(session, options->path);
+                if (!root) return kExitUsage;
+                arguments.emplace("path", *root);
+            }
             int failure = kExitOk;
             const auto tree = replyOf(session.call("analyzeDisk", std::move(arguments), "disk"),
                                       "analyzeDisk", failure);

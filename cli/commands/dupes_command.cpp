@@ -110,11 +110,12 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
 
     dupes->callback([&invocation, options] {
         invocation.run = [options](HostSession& session, const Output& output) {
-            const std::string root = scanRoot(session, options->path);
+            const auto root = scanRoot(session, options->path);
+            if (!root) return kExitUsage;
             int failure = kExitOk;
             const auto reply =
                 replyOf(session.call("scanDuplicates",
-                                     {{"root", root}, {"minSize", options->minSize}}, "dupes"),
+                                     {{"root", *root}, {"minSize", options->minSize}}, "dupes"),
                         "scanDuplicates", failure);
             if (!reply) return failure;
             if (!options->remove || session.interrupted()) {
@@ -125,7 +126,7 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
                 if (options->remove) complain("cancelled during the scan: nothing deleted");
                 return scanStatus(session, kExitOk);
             }
-            return deleteCopies(session, output, *reply, *options, root);
+            return deleteCopies(session, output, *reply, *options, *root);
         };
     });
 }

@@ -1,6 +1,7 @@
 #include "host_reply.h"
 
 #include "../exit_status.h"
+#include "../file_facts.h"
 #include "../full_path.h"
 
 namespace orvane::cli {
@@ -28,8 +29,13 @@ int scanStatus(const HostSession& session, int status) {
     return kExitCancelled;
 }
 
-std::string scanRoot(HostSession& session, const std::string& typed) {
-    if (!typed.empty()) return fullPath(typed);
+std::optional<std::string> scanRoot(HostSession& session, const std::string& typed) {
+    if (!typed.empty()) {
+        std::string root = fullPath(typed);
+        if (fileFacts(root).type != FileType::Missing) return root;
+        complain(typed + ": no such file or folder");
+        return std::nullopt;
+    }
     const auto home = session.call("homeDir", {});
     return textOf(home.value);
 }

@@ -19,6 +19,8 @@ std::optional<host::Value> replyOf(const host::MethodResult& result, const std::
 int scanStatus(const HostSession& session, int status);
 
 // The folder a scan walks: the typed PATH made full, or the home folder.
-std::string scanRoot(HostSession& session, const std::string& typed);
+// Nothing, after complaining, when the typed PATH does not exist: a scan of
+// nothing would look like an empty folder.
+std::optional<std::string> scanRoot(HostSession& session, const std::string& typed);
 
 } // namespace orvane::cli

@@ -71,7 +71,11 @@ void addLargeCommand(CLI::App& app, Invocation& invocation) {
     large->callback([&invocation, options] {
         invocation.run = [options](HostSession& session, const Output& output) {
             host::ValueMap arguments{{"minSize", options->minSize}};
-            if (!options->path.empty()) arguments.emplace("root", scanRoot(session, options->path));
+            if (!options->path.empty()) {
+                const auto root = scanRoot(session, options->path);
+                if (!root) return kExitUsage;
+                arguments.emplace("root", *root);
+            }
             int failure = kExitOk;
             auto reply = replyOf(session.call("scanLargeFiles", std::move(arguments), "large"),
                                  "scanLargeFiles", failure);

@@ -241,6 +241,9 @@ TEST(CliScansTest, UsageErrorsExitWithTwoAndCallStaysAsItWas) {
         {"leftovers"},
         {"startup", "disable"},
         {"call"},
+        {"large", "no/such/folder"},
+        {"dupes", "no/such/folder"},
+        {"disk", "no/such/folder"},
     };
     for (const auto& words : usage) {
         SCOPED_TRACE(words.empty() ? "(nothing)"
