@@ -41,7 +41,12 @@ TEST(CliTerminalLinuxTest, CtrlCDuringAScanPrintsWhatWasFoundAndExits130) {
     ASSERT_TRUE(scanned);
     EXPECT_GE(*scanned, 500);
     EXPECT_LT(*scanned, kFolders * kFilesPerFolder);
-    EXPECT_NE(result.err.find("cancelled"), std::string::npos) << result.err;
+    // The progress line is blanked out before the partial result is reported
+    // (a terminal without a size is taken as 80 columns).
+    const std::string erase = "\r" + std::string(79, ' ') + "\r";
+    const std::size_t erased = result.err.rfind(erase);
+    ASSERT_NE(erased, std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("orvane-cli: cancelled", erased), std::string::npos) << result.err;
 }
 
 struct Copies {
