@@ -1,4 +1,5 @@
 #include "app_qml_modules.h"
+#include "core/build_info.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/settings/settings_notifier.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(orvane::app::appVersion());
     // Lets the desktop match the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.Orvane"));
     QGuiApplication::setWindowIcon(

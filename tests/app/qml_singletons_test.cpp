@@ -1,3 +1,4 @@
+#include "core/build_info.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/nav_notifier.h"
 #include "host/dispatcher.h"
@@ -60,6 +61,7 @@ void QmlSingletonsTest::singletonsAndEnumsAreReachable() {
             property string size: Fmt.fmtBytes(1536)
             property bool dark: SettingsNotifier.themeMode === ThemeMode.Dark
             property bool onDashboard: NavNotifier.section === AppSection.Dashboard
+            property string version: BuildInfo.version
             Component.onCompleted: NavNotifier.section = AppSection.Disk
         })");
     QVERIFY(object);
@@ -67,6 +69,8 @@ void QmlSingletonsTest::singletonsAndEnumsAreReachable() {
              I18n::instance().texts().tr("common.kb").prepend("1.5 "));
     QVERIFY(object->property("dark").toBool());
     QCOMPARE(object->property("onDashboard").toBool(), false);
+    // The version the update check sends, for the about page.
+    QCOMPARE(object->property("version").toString(), appVersion());
     // QML and C++ share one instance of each singleton.
     QCOMPARE(NavNotifier::instance().section(), AppSection::Disk);
 }

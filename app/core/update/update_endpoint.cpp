@@ -4,10 +4,6 @@
 
 namespace orvane::app {
 
-QString appVersion() {
-    return QStringLiteral(ORVANE_APP_VERSION);
-}
-
 QString updatePlatform() {
     return QStringLiteral(ORVANE_UPDATE_PLATFORM);
 }

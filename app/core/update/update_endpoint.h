@@ -11,9 +11,6 @@
 
 namespace orvane::app {
 
-// The running version, from the build ("0.1.0").
-QString appVersion();
-
 // The platform name sent to the server: "windows" or "linux".
 QString updatePlatform();
 

@@ -1,5 +1,6 @@
 #include "update_notifier.h"
 
+#include "core/build_info.h"
 #include "core/settings/settings_notifier.h"
 #include "update_endpoint.h"
 
