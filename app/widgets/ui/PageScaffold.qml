@@ -6,6 +6,7 @@ import Orvane.Ui
 // and, when given, the selection bar floating over the body's foot (it blurs
 // the body under it). `bottomInset` is the height a scrolling body should
 // leave free at its end so that its last rows can scroll clear of the bar.
+// Toasts rise above the bar (the bar holds the window's foot).
 Item {
     id: scaffold
 
@@ -56,5 +57,8 @@ Item {
 
         Binding { target: scaffold.selectionBar; property: "width"; value: barBox.width; when: scaffold.selectionBar !== null }
         Binding { target: scaffold.selectionBar; property: "backdrop"; value: bodyBox; when: scaffold.selectionBar !== null }
+
+        Component.onCompleted: Ui.holdFoot(barBox)
+        Component.onDestruction: Ui.releaseFoot(barBox)
     }
 }

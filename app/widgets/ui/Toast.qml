@@ -4,8 +4,9 @@ import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Ui
 
-// A floating message at the foot of the window, 420 wide, for 3 seconds;
-// it takes no input from the page under it.
+// A floating message at the foot of the window, 420 wide, for 3 seconds,
+// above any bar held at the window's foot; it takes no input from the page
+// under it.
 T.Popup {
     id: toast
 
@@ -14,7 +15,7 @@ T.Popup {
 
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? parent.height - height - 24 : 0
+    y: parent ? parent.height - height - 24 - Ui.footCover(parent.Window.window) : 0
     width: 420
     padding: 14
     leftPadding: 16

@@ -14,6 +14,9 @@ QtObject {
     // window goes away with it.
     property QtObject currentToast: null
     property var components: ({})
+    // Bars held at the foot of a window (a page's selection bar): the
+    // window's message area starts above the highest of them.
+    property var footBars: []
 
     // Loaded by name on first use: naming the types here would make this
     // singleton and the components (which import this module) need each other.
@@ -22,7 +25,28 @@ QtObject {
         return components[name];
     }
 
-    // A floating message for 3 seconds; a newer message replaces an older one.
+    function holdFoot(bar) {
+        if (footBars.indexOf(bar) < 0) footBars = footBars.concat([bar]);
+    }
+
+    function releaseFoot(bar) {
+        footBars = footBars.filter(held => held !== bar);
+    }
+
+    // How much of the foot of `window`'s content the held bars cover, from
+    // the window's bottom edge to the top of the highest shown bar.
+    function footCover(window) {
+        let cover = 0;
+        for (const bar of footBars) {
+            if (!bar || bar.Window.window !== window || !bar.visible || bar.height <= 0) continue;
+            const top = bar.mapToItem(window.contentItem, 0, 0).y;
+            cover = Math.max(cover, window.contentItem.height - top);
+        }
+        return cover;
+    }
+
+    // A floating message for 3 seconds, in the window's message area above
+    // the bars at its foot; a newer message replaces an older one.
     function showToast(context, message, error) {
         const window = context.Window.window;
         if (!window) return;
