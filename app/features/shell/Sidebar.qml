@@ -1,10 +1,14 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.Ui
 
 // The column of destinations on the leading side of the window: the header,
 // the tools in their groups, the system disk block, and settings and about
 // at the bottom. `systemDisk` is the summary's system disk, or null while
-// there is none (the block is then left out).
+// there is none (the block is then left out). When the window is too short
+// for every destination, the list scrolls: its scroll bar stays in sight and
+// the destination with keyboard focus is scrolled into view.
 Item {
     id: sidebar
 
@@ -46,13 +50,23 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: 14
         anchors.rightMargin: 14
+        contentWidth: width
         contentHeight: tools.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        T.ScrollBar.vertical: UiScrollBar {
+            id: scrollBar
+            objectName: "destinationsScrollBar"
+            shownWhileNeeded: true
+        }
+
         Column {
             id: tools
-            width: parent.width
+            anchors.left: parent.left
+            anchors.right: parent.right
+            // Room for the scroll bar, only when it shows.
+            anchors.rightMargin: scrollBar.visible ? scrollBar.width + 2 : 0
             spacing: 3
 
             NavItem { width: parent.width; section: AppSection.Dashboard; labelKey: "nav.dashboard"; iconName: "dashboard" }
@@ -65,6 +79,10 @@ Item {
             NavItem { width: parent.width; section: AppSection.Optimize; labelKey: "nav.optimize"; iconName: "bolt" }
             NavItem { width: parent.width; section: AppSection.Disk; labelKey: "nav.disk"; iconName: "pie_chart" }
         }
+    }
+
+    FocusScroll {
+        flickable: destinations
     }
 
     Column {

@@ -3,9 +3,13 @@ import QtQuick.Templates as T
 import Orvane.Core
 
 // The scroll bar of the shared components: a thin rounded thumb in faint
-// text at half strength, shown while the view moves or the pointer is on it.
+// text at half strength, shown while the view moves or the pointer is on it,
+// or, with `shownWhileNeeded`, whenever the view does not fit (a cue that a
+// short list hides some of its entries).
 T.ScrollBar {
     id: bar
+
+    property bool shownWhileNeeded: false
 
     implicitWidth: Theme.style.scrollBarThickness + 2 * padding
     implicitHeight: Theme.style.scrollBarThickness + 2 * padding
@@ -18,7 +22,7 @@ T.ScrollBar {
         implicitHeight: Theme.style.scrollBarThickness
         radius: Theme.style.scrollBarRadius
         color: Theme.style.scrollBarThumb
-        opacity: bar.active || bar.hovered ? 1 : 0
+        opacity: bar.active || bar.hovered || bar.shownWhileNeeded ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: 200 } }
     }
