@@ -19,6 +19,10 @@ Item {
 
     DashboardModel { id: dashboardModel }
 
+    FocusScroll {
+        flickable: scroll
+    }
+
     Flickable {
         id: scroll
         objectName: "dashboardScroll"

@@ -37,6 +37,12 @@ Item {
         }
     }
 
+    // Keeps the focused card or row clear of the selection bar too.
+    FocusScroll {
+        flickable: list
+        bottomInset: results.bottomInset
+    }
+
     Flickable {
         id: list
         objectName: "categoryList"
