@@ -7,7 +7,8 @@ import Orvane.Ui
 
 // One category of found junk: its check box, icon, name and hint, size and
 // item count, and, while expanded, the list of its items. A tap on the head
-// (or Space or Enter on it) opens or closes the card.
+// (or Space or Enter on it) opens or closes the card. The check box takes
+// the keyboard focus before the head, as it comes first on screen.
 GlassCard {
     id: tile
 
@@ -48,27 +49,8 @@ GlassCard {
         width: parent.width
 
         Item {
-            id: head
-            objectName: "head"
             width: parent.width
             height: 72
-            activeFocusOnTab: true
-
-            Accessible.role: Accessible.Button
-            Accessible.name: tile.name + ", " + tile.sizeText + ", " + tile.countText
-            Accessible.description: tile.hint
-            Accessible.onPressAction: tile.headTapped()
-            Keys.onSpacePressed: tile.headTapped()
-            Keys.onReturnPressed: tile.headTapped()
-            Keys.onEnterPressed: tile.headTapped()
-
-            FocusRing { target: head; radius: 16; inset: 3 }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: tile.headTapped()
-            }
 
             RowLayout {
                 anchors.fill: parent
@@ -136,7 +118,7 @@ GlassCard {
                         Layout.alignment: Qt.AlignRight
                         text: tile.countText
                         color: Theme.vel.textFaint
-                        font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                        font.pointSize: Theme.textPoints(11.5)
                     }
                 }
 
@@ -146,6 +128,32 @@ GlassCard {
                     rotation: tile.expanded ? 180 : 0
 
                     Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                }
+            }
+
+            // After the row in the focus chain, under it on screen (the
+            // check box keeps its own taps).
+            Item {
+                id: head
+                objectName: "head"
+                anchors.fill: parent
+                z: -1
+                activeFocusOnTab: true
+
+                Accessible.role: Accessible.Button
+                Accessible.name: tile.name + ", " + tile.sizeText + ", " + tile.countText
+                Accessible.description: tile.hint
+                Accessible.onPressAction: tile.headTapped()
+                Keys.onSpacePressed: tile.headTapped()
+                Keys.onReturnPressed: tile.headTapped()
+                Keys.onEnterPressed: tile.headTapped()
+
+                FocusRing { target: head; radius: 16; inset: 3 }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: tile.headTapped()
                 }
             }
         }
@@ -188,6 +196,7 @@ GlassCard {
 
                     width: ListView.view.width
                     dense: true
+                    subtitle: (I18n.revision, tile.junk.itemSubtitle(path))
                     toggleAction: () => tile.junk.toggle(path)
                     revealAction: tile.junk.canReveal(path) ? () => tile.junk.reveal(path) : null
                     onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)

@@ -183,6 +183,11 @@ bool JunkPageModel::canReveal(const QString& path) const {
     return junk::canReveal(path);
 }
 
+QVariant JunkPageModel::itemSubtitle(const QString& path) const {
+    if (junk::canReveal(path)) return {};
+    return I18n::instance().trPlatform(QStringLiteral("junk.cat.trash"));
+}
+
 bool JunkPageModel::bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const {
     return junk::bannerShown(lastFreed, lastFailed, bannerVisible);
 }

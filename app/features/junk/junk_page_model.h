@@ -74,6 +74,10 @@ class JunkPageModel : public QObject {
     // A Qt.CheckState value.
     Q_INVOKABLE int checkState(int selectedCount, int itemCount) const;
     Q_INVOKABLE bool canReveal(const QString& path) const;
+    // The line under an item's name: the bin's own name in the platform's
+    // words for the Recycle Bin pseudo-path (whose path means nothing to a
+    // user), null for a real path (the row then shows the path).
+    Q_INVOKABLE QVariant itemSubtitle(const QString& path) const;
 
     Q_INVOKABLE bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const;
     Q_INVOKABLE bool overviewShown(double bodyWidth) const;

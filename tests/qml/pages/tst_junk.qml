@@ -162,6 +162,9 @@ Item {
             compare(trashRows.length, 1);
             const recycle = trashRows[0];
             verify(!child(recycle, "revealButton").visible);
+            // The bin by its own name, never the pseudo-path.
+            verify(Find.findText(recycle, "\u2066" + I18n.trPlatform("junk.cat.trash") + "\u2069") !== null);
+            verify(Find.findType(recycle, i => typeof i.text === "string" && i.text.indexOf("recycle:") >= 0) === null);
             verify(!recycle.selected);
             mouseClick(recycle);
             verify(JunkNotifier.isSelected("recycle:"));
@@ -302,8 +305,10 @@ Item {
             keyClick(Qt.Key_Space);
             verify(temp.expanded);
             tryVerify(() => rows(page, "temp").length === 2);
+            // On screen the check box comes before the head; so does its focus.
+            child(temp, "categoryCheck").forceActiveFocus();
             keyClick(Qt.Key_Tab);
-            verify(child(temp, "categoryCheck").activeFocus);
+            verify(child(temp, "head").activeFocus);
             keyClick(Qt.Key_Tab);
             const row = rows(page, "temp")[0];
             verify(row.activeFocus);
