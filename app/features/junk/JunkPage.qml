@@ -73,6 +73,7 @@ Item {
         selectAllAction: () => junkModel.selectAll()
         deselectAllAction: () => junkModel.deselectAll()
         busy: junkModel.cleaning
+        progress: junkModel.cleaning ? junkModel.progress : null
     }
 
     Component {
@@ -94,24 +95,33 @@ Item {
                     gradient: Theme.accentGradient
                     pressAction: () => junkModel.scan()
                 }
-                footer: ColumnLayout {
-                    width: 480
-                    spacing: 10
+                // As wide as the hero, so that the hint is centred under it
+                // whether or not an error shows above it.
+                footer: Item {
+                    width: parent ? parent.width : 480
+                    implicitWidth: 480
+                    implicitHeight: footerColumn.implicitHeight
 
-                    ScanErrorText {
-                        objectName: "scanError"
-                        Layout.fillWidth: true
-                        error: junkModel.error
-                    }
+                    ColumnLayout {
+                        id: footerColumn
+                        width: parent.width
+                        spacing: 10
 
-                    Text {
-                        objectName: "adminHint"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: I18n.revision, Fmt.platformPermissionHint()
-                        color: Theme.vel.textFaint
-                        font.pixelSize: Theme.style.bodySmall
-                        wrapMode: Text.Wrap
+                        ScanErrorText {
+                            objectName: "scanError"
+                            Layout.fillWidth: true
+                            error: junkModel.error
+                        }
+
+                        Text {
+                            objectName: "adminHint"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: I18n.revision, Fmt.platformPermissionHint()
+                            color: Theme.vel.textFaint
+                            font.pixelSize: Theme.style.bodySmall
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }

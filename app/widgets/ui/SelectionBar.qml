@@ -6,8 +6,10 @@ import Orvane.Ui
 
 // The bottom bar of the tools with selections: what is selected, select and
 // deselect buttons, and the action, which cannot be pressed while nothing is
-// selected or while `busy`. With a `backdrop` (the view under the bar) the
-// bar blurs what it covers, where the renderer can.
+// selected or while `busy`. While busy with a `progress` (the ScanProgress
+// of the deletion: path position, bytes freed so far), the text says how far
+// the clean has come. With a `backdrop` (the view under the bar) the bar
+// blurs what it covers, where the renderer can.
 Item {
     id: bar
 
@@ -18,7 +20,10 @@ Item {
     property var selectAllAction: null
     property var deselectAllAction: null
     property bool busy: false
+    property var progress: null
     property Item backdrop: null
+
+    readonly property bool showsProgress: busy && progress !== null && progress !== undefined
 
     readonly property bool canBlur: backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
 
@@ -75,8 +80,11 @@ Item {
         spacing: 10
 
         Text {
+            objectName: "selectionText"
             Layout.fillWidth: true
-            text: I18n.revision, UiRules.selectionText(bar.count, bar.bytes)
+            text: I18n.revision, bar.showsProgress
+                  ? UiRules.cleaningText(bar.progress.count, bar.count, bar.progress.bytes)
+                  : UiRules.selectionText(bar.count, bar.bytes)
             color: Theme.vel.textPrimary
             font.pixelSize: Theme.style.bodyMedium
             font.weight: 600

@@ -69,6 +69,12 @@ QString UiRules::selectionText(qint64 count, qint64 bytes) const {
                      {{"count", fmtCount(texts(), count)}, {"size", fmtBytes(texts(), bytes)}});
 }
 
+QString UiRules::cleaningText(qint64 position, qint64 total, qint64 freed) const {
+    return translate("common.cleaningProgress", {{"count", fmtCount(texts(), position)},
+                                                 {"total", fmtCount(texts(), total)},
+                                                 {"size", fmtBytes(texts(), freed)}});
+}
+
 bool UiRules::selectionHasAction(qint64 count) const {
     return ui::selectionHasAction(count);
 }

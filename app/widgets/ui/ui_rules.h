@@ -42,6 +42,9 @@ class UiRules : public QObject {
     Q_INVOKABLE QString bannerHint(qint64 failed, const QString& detail) const;
 
     Q_INVOKABLE QString selectionText(qint64 count, qint64 bytes) const;
+    // How far a clean has come: the path at `position` of `total`, `freed`
+    // bytes so far.
+    Q_INVOKABLE QString cleaningText(qint64 position, qint64 total, qint64 freed) const;
     Q_INVOKABLE bool selectionHasAction(qint64 count) const;
     Q_INVOKABLE bool buttonEnabled(bool hasAction, bool busy) const;
 

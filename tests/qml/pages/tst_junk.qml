@@ -93,6 +93,10 @@ Item {
             verify(child(page, "invitation").visible);
             compare(child(page, "adminHint").text, Fmt.platformPermissionHint());
             verify(!child(page, "scanError").visible);
+            // The hint is centred under the invitation, error or not.
+            const hint = child(page, "adminHint");
+            const hero = child(page, "invitation");
+            fuzzyCompare(hint.mapToItem(page, hint.width / 2, 0).x, hero.mapToItem(page, hero.width / 2, 0).x, 1);
             compare(child(page, "scaffold").selectionBar, null);
             compare(child(page, "resultBannerSlot").active, false);
         }
@@ -223,6 +227,30 @@ Item {
             clean(page, deleted(4000));
             tryVerify(() => child(page, "resultBanner") !== null);
             compare(child(page, "resultBanner").freed, 4000);
+        }
+
+        // A long clean says how far it has come: the path it is at and the
+        // bytes freed so far, as the host reports them inside a large path.
+        function test_selectionBarFollowsTheCleanWhileItRuns() {
+            const page = openPageWithResults();
+            JunkNotifier.setSelected(["/tmp/a.log", "/tmp/b.log", "/home/u/.cache/app"]);
+            // Long enough for the events below to arrive while it runs.
+            Host.answer("deleteItems", deleted(8000), 3000);
+            mouseClick(child(page, "selectionAction"));
+            tryCompare(JunkNotifier, "status", ScanStatus.Cleaning);
+            const text = child(child(page, "selectionBar"), "selectionText");
+            Host.sendEvent({ task: "delete", path: "/tmp/a.log", count: 1, bytes: 1000 });
+            tryCompare(text, "text", I18n.tr("common.cleaningProgress",
+                                             { count: Fmt.fmtCount(1), total: Fmt.fmtCount(3), size: Fmt.fmtBytes(1000) }));
+            Host.sendEvent({ task: "delete", path: "/home/u/.cache/app", count: 3, bytes: 4200 });
+            tryCompare(text, "text", I18n.tr("common.cleaningProgress",
+                                             { count: Fmt.fmtCount(3), total: Fmt.fmtCount(3), size: Fmt.fmtBytes(4200) }));
+            // Another tool's events say nothing about this clean.
+            Host.sendEvent({ task: "large", path: "/x", count: 9, bytes: 9 });
+            wait(50);
+            verify(text.text.indexOf(Fmt.fmtBytes(4200)) >= 0);
+            tryCompare(JunkNotifier, "status", ScanStatus.Done, 10000);
+            compare(text.text, UiRules.selectionText(JunkNotifier.selectedCount, JunkNotifier.selectedBytes));
         }
 
         function test_cleanThatFreesNothingShowsNoToast() {
