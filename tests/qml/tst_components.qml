@@ -19,6 +19,7 @@ Item {
     Component { id: appIconComponent; AppIcon { side: 40 } }
     Component { id: ghostComponent; GhostButton { text: "Go" } }
     Component { id: errorComponent; ScanErrorText {} }
+    Component { id: scanningComponent; ScanningView { title: "Scanning" } }
 
     function findText(item, wanted) {
         if (item.text !== undefined && item.text === wanted && item.visible) return item;
@@ -252,6 +253,34 @@ Item {
             text.error = "denied";
             verify(text.visible);
             compare(text.text, I18n.tr("common.error") + ": denied");
+        }
+    }
+
+    TestCase {
+        name: "ScanningView"
+        when: windowShown
+
+        function cleanup() {
+            I18n.locale = "en";
+        }
+
+        function test_centreTextsStayInsideTheInnerRing_data() {
+            return [{ tag: "en", locale: "en" }, { tag: "fa", locale: "fa" }];
+        }
+
+        // A size such as 1.3 GB in Persian is wider than the ring at the
+        // headline's size; it must shrink, not run into the turning arc.
+        function test_centreTextsStayInsideTheInnerRing(data) {
+            I18n.locale = data.locale;
+            const view = createTemporaryObject(scanningComponent, root, {
+                progress: { task: "junk", path: "/tmp/x", count: 1234567, bytes: 1300000000 } });
+            const innerRing = 2 * 0.55 * 110;
+            for (const name of ["headline", "itemCount"]) {
+                const text = findType(view, i => i.objectName === name);
+                verify(text.text !== "");
+                verify(!text.truncated, name + " is cut");
+                verify(text.contentWidth <= innerRing - 12, name + " is " + text.contentWidth + " wide");
+            }
         }
     }
 

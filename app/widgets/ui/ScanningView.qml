@@ -14,6 +14,10 @@ Item {
     property var headline: null
 
     readonly property bool hasProgress: progress !== null && progress !== undefined
+    // The centre texts stay inside the orb's inner ring (radius 0.55 of the
+    // orb's), with room for the ring's arc: a long size in Persian steps down
+    // in size rather than run into it.
+    readonly property real centreWidth: 2 * 0.55 * orb.r - 22
 
     implicitWidth: 520
     implicitHeight: column.implicitHeight
@@ -27,6 +31,7 @@ Item {
         NumberAnimation on opacity { to: 1; duration: 300; running: true }
 
         ScanOrb {
+            id: orb
             anchors.horizontalCenter: parent.horizontalCenter
             diameter: 220
             active: true
@@ -35,20 +40,30 @@ Item {
                 spacing: 2
 
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    objectName: "headline"
+                    width: view.centreWidth
+                    horizontalAlignment: Text.AlignHCenter
                     text: I18n.revision, UiRules.scanHeadline(view.headline, view.hasProgress,
                                                               view.hasProgress ? view.progress.bytes : 0)
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.headlineSmall
                     font.weight: 800
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.style.bodySmall
+                    elide: Text.ElideRight
                 }
 
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    objectName: "itemCount"
+                    width: view.centreWidth
+                    horizontalAlignment: Text.AlignHCenter
                     visible: view.hasProgress
                     text: I18n.revision, view.hasProgress ? UiRules.scanItemsText(view.progress.count) : ""
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodySmall
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.style.bodySmall - 2
+                    elide: Text.ElideRight
                 }
             }
         }
