@@ -6,6 +6,7 @@ import Orvane.Ui
 // dialog.
 UpdateDialog {
     id: dialog
+    objectName: "changeNotesDialog"
 
     property string notes
 

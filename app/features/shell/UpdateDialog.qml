@@ -81,19 +81,17 @@ T.Popup {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            T.ScrollBar.vertical: T.ScrollBar {
-                policy: scroller.contentHeight > scroller.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
-                implicitWidth: Theme.style.scrollBarThickness
-                contentItem: Rectangle {
-                    radius: Theme.style.scrollBarRadius
-                    color: Theme.style.scrollBarThumb
-                }
+            // Only for text longer than the dialog's room.
+            T.ScrollBar.vertical: UiScrollBar {
+                id: scrollBar
+                objectName: "textScrollBar"
+                shownWhileNeeded: true
             }
 
             Text {
                 id: body
                 objectName: "body"
-                width: scroller.width - 10
+                width: scroller.width - (scrollBar.visible ? 10 : 0)
                 text: dialog.text
                 color: Theme.style.dialogContent
                 font.pixelSize: Theme.style.bodyMedium

@@ -93,6 +93,23 @@ Item {
             compare(findChild(banner, "notesButton").visible, data.notes !== "");
         }
 
+        function test_changeNotesScrollOnlyWhenLong_data() {
+            return [
+                { tag: "two lines", notes: "Faster scans.\nFewer clicks.", scrolls: false },
+                { tag: "eighty lines", notes: Array(80).fill("A fix in the disk analyzer.").join("\n"), scrolls: true }
+            ];
+        }
+
+        function test_changeNotesScrollOnlyWhenLong(data) {
+            const banner = bannerFor({ changelogEn: data.notes });
+            mouseClick(findChild(banner, "notesButton"));
+            let dialog;
+            tryVerify(() => (dialog = findChild(banner, "changeNotesDialog")) !== null && dialog.opened);
+            compare(findChild(dialog.contentItem, "textScrollBar").visible, data.scrolls);
+            dialog.close();
+            tryVerify(() => !dialog.visible);
+        }
+
         function test_closeDismissesTheVersion() {
             const banner = bannerFor({});
             mouseClick(findChild(banner, "closeButton"));
