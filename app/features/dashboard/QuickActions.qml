@@ -29,7 +29,6 @@ Flow {
             objectName: "quickAction_" + modelData.key
             width: grid.cardWidth
             padding: 18
-            radius: 20
             tapAction: () => grid.dashboard.open(modelData.section)
             Accessible.name: modelData.title
 
@@ -63,8 +62,12 @@ Flow {
                 }
 
                 Text {
+                    id: description
+                    objectName: "description"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 2 * fontMetrics.lineSpacing
+                    // Two lines whatever the text, so that the cards of a row
+                    // match; a shorter height would make the text elide early.
+                    Layout.preferredHeight: twoLines.implicitHeight
                     text: action.modelData.description
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodySmall + 1
@@ -72,9 +75,11 @@ Flow {
                     maximumLineCount: 2
                     elide: Text.ElideRight
 
-                    FontMetrics {
-                        id: fontMetrics
-                        font.pixelSize: Theme.style.bodySmall + 1
+                    Text {
+                        id: twoLines
+                        visible: false
+                        text: "A\nA"
+                        font: description.font
                     }
                 }
             }
