@@ -48,10 +48,15 @@ Item {
 
         ShaderEffectSource {
             id: behind
+            objectName: "blurSource"
             anchors.fill: parent
             visible: false
             sourceItem: bar.canBlur ? bar.backdrop : null
-            sourceRect: bar.canBlur ? bar.mapToItem(bar.backdrop, 0, 0, bar.width, bar.height)
+            // mapToItem() alone is read once: naming the positions that move
+            // the bar or the backdrop (a resize, a taller header) keeps the
+            // blurred part the part under the bar.
+            sourceRect: bar.canBlur ? (bar.y, bar.parent ? bar.parent.y : 0, bar.backdrop.y, bar.backdrop.height,
+                                       bar.mapToItem(bar.backdrop, 0, 0, bar.width, bar.height))
                                     : Qt.rect(0, 0, 0, 0)
             live: true
         }
@@ -66,8 +71,10 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 20
+        // Without a blur (the software renderer) what lies under the bar
+        // would show sharp through it: the fill is then nearly opaque.
         color: Qt.rgba(Theme.vel.surface.r, Theme.vel.surface.g, Theme.vel.surface.b,
-                       Theme.isDark ? 0.85 : 0.9)
+                       bar.canBlur ? (Theme.isDark ? 0.85 : 0.9) : 0.97)
         border.width: 1
         border.color: Theme.vel.border
     }
