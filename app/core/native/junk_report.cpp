@@ -10,6 +10,7 @@ JunkCategory JunkCategory::fromMap(const host::ValueMap& map) {
     category.id = readText(map, "id");
     category.size = readInt(map, "size");
     category.items = readList<FileItem>(map, "items", FileItem::fromMap);
+    category.needsAdmin = readFlag(map, "needsAdmin");
     return category;
 }
 

@@ -15,11 +15,14 @@ struct JunkCategory {
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(qint64 size MEMBER size)
     Q_PROPERTY(QVariantList items READ itemList)
+    Q_PROPERTY(bool needsAdmin MEMBER needsAdmin)
 
   public:
     QString id; // "temp", "browsers", ...
     qint64 size = 0;
     QList<FileItem> items;
+    // The user cannot remove any of its items (on Linux: they need root).
+    bool needsAdmin = false;
 
     static JunkCategory fromMap(const host::ValueMap& map);
     QVariantList itemList() const;

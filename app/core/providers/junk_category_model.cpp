@@ -22,6 +22,8 @@ QVariant JunkCategoryModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue<QObject*>(m_items.at(index.row()));
     case CategoryRole:
         return QVariant::fromValue(category);
+    case NeedsAdminRole:
+        return category.needsAdmin;
     default:
         return {};
     }
@@ -30,7 +32,8 @@ QVariant JunkCategoryModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> JunkCategoryModel::roleNames() const {
     return {{CategoryIdRole, "categoryId"}, {SizeRole, "size"},
             {ItemCountRole, "itemCount"},   {SelectedCountRole, "selectedCount"},
-            {ItemsRole, "items"},           {CategoryRole, "category"}};
+            {ItemsRole, "items"},           {CategoryRole, "category"},
+            {NeedsAdminRole, "needsAdmin"}};
 }
 
 void JunkCategoryModel::setSelection(const PathSelection& selection) {

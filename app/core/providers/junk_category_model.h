@@ -24,6 +24,7 @@ class JunkCategoryModel : public RecordListModel<JunkCategory> {
         SelectedCountRole,
         ItemsRole,
         CategoryRole,
+        NeedsAdminRole,
     };
     Q_ENUM(Role)
 

@@ -71,7 +71,9 @@ QStringList JunkNotifier::allPaths() const {
 PathSelection JunkNotifier::defaultSelection(const JunkReport& report) const {
     PathSelection selection;
     for (const JunkCategory& category : report.categories) {
-        if (!kDefaultCategories.contains(category.id)) continue;
+        // Selecting what only an administrator can remove would end every
+        // clean of a normal user with a list of failures.
+        if (!kDefaultCategories.contains(category.id) || category.needsAdmin) continue;
         for (const FileItem& item : category.items)
             selection.add(item.path);
     }
@@ -81,7 +83,7 @@ PathSelection JunkNotifier::defaultSelection(const JunkReport& report) const {
 JunkReport JunkNotifier::afterDelete(const JunkReport& report, const QSet<QString>& removed) const {
     JunkReport kept;
     for (const JunkCategory& category : report.categories) {
-        JunkCategory rest{category.id, 0, {}};
+        JunkCategory rest{category.id, 0, {}, category.needsAdmin};
         for (const FileItem& item : category.items) {
             if (removed.contains(item.path)) continue;
             rest.items.append(item);

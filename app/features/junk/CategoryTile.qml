@@ -19,10 +19,13 @@ GlassCard {
     required property int itemCount
     required property int selectedCount
     required property FileItemModel items
+    required property bool needsAdmin
     property bool expanded: false
 
     readonly property string name: (I18n.revision, junk.categoryName(categoryId))
-    readonly property string hint: (I18n.revision, junk.categoryHint(categoryId))
+    // A category only an administrator can clean says so in place of its hint.
+    readonly property string hint: (I18n.revision, needsAdmin ? I18n.trPlatform("junk.needsAdmin")
+                                                              : junk.categoryHint(categoryId))
     readonly property string sizeText: (I18n.revision, Fmt.fmtBytes(size))
     readonly property string countText: (I18n.revision, junk.itemsText(itemCount))
     readonly property color tint: Theme.categoryColor(index)
@@ -94,9 +97,10 @@ GlassCard {
                     }
 
                     Text {
+                        objectName: "hint"
                         Layout.fillWidth: true
                         text: tile.hint
-                        color: Theme.vel.textFaint
+                        color: tile.needsAdmin ? Theme.amber : Theme.vel.textFaint
                         font.pixelSize: 12
                         elide: Text.ElideRight
                         maximumLineCount: 1

@@ -145,6 +145,26 @@ Item {
             verify(JunkNotifier.isSelected("recycle:"));
         }
 
+        // What the user cannot remove starts unselected and says why; it can
+        // still be chosen (an administrator can clean it).
+        function test_categoryOnlyAnAdministratorCanCleanStartsUnselected() {
+            Host.answer("scanJunk", { categories: [
+                { id: "systemCache", size: 7000, needsAdmin: true, items: [file("/var/cache/apt/archives/a.deb", 7000)] },
+                { id: "temp", size: 1000, items: [file("/tmp/a.log", 1000)] }
+            ], total: 8000 });
+            const page = createTemporaryObject(pageComponent, root);
+            JunkNotifier.scan();
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+            tryVerify(() => tile(page, "systemCache") !== null);
+            const system = tile(page, "systemCache");
+            compare(child(system, "categoryCheck").checkState, Qt.Unchecked);
+            compare(child(system, "hint").text, I18n.trPlatform("junk.needsAdmin"));
+            compare(child(tile(page, "temp"), "categoryCheck").checkState, Qt.Checked);
+            compare(child(tile(page, "temp"), "hint").text, tile(page, "temp").junk.categoryHint("temp"));
+            mouseClick(child(system, "categoryCheck"));
+            verify(JunkNotifier.isSelected("/var/cache/apt/archives/a.deb"));
+        }
+
         function test_onlyOneCardIsOpen() {
             const page = openPageWithResults();
             const temp = tile(page, "temp");
