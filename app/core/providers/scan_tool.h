@@ -50,6 +50,8 @@ template <typename R> class ScanTool : public ScanNotifier {
         }
         auto next = m_state.next();
         next.status = ScanStatus::Cleaning;
+        // The scan's last record says nothing about the clean.
+        next.progress.reset();
         setState(std::move(next));
         listen(QStringLiteral("delete"), false);
         vetDeletion(paths, [this, toTrash](const QStringList& cleared) {

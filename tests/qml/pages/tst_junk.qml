@@ -252,13 +252,19 @@ Item {
         // A long clean says how far it has come: the path it is at and the
         // bytes freed so far, as the host reports them inside a large path.
         function test_selectionBarFollowsTheCleanWhileItRuns() {
-            const page = openPageWithResults();
+            // The scan's own last record must not pass for the clean's.
+            Host.answer("scanJunk", report, 0, [{ task: "junk", path: "", count: 4, bytes: 12000 }]);
+            const page = createTemporaryObject(pageComponent, root);
+            JunkNotifier.scan();
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+            tryVerify(() => tile(page, "temp") !== null);
             JunkNotifier.setSelected(["/tmp/a.log", "/tmp/b.log", "/home/u/.cache/app"]);
             // Long enough for the events below to arrive while it runs.
             Host.answer("deleteItems", deleted(8000), 3000);
             mouseClick(child(page, "selectionAction"));
             tryCompare(JunkNotifier, "status", ScanStatus.Cleaning);
             const text = child(child(page, "selectionBar"), "selectionText");
+            compare(text.text, UiRules.selectionText(3, 8000));
             Host.sendEvent({ task: "delete", path: "/tmp/a.log", count: 1, bytes: 1000 });
             tryCompare(text, "text", I18n.tr("common.cleaningProgress",
                                              { count: Fmt.fmtCount(1), total: Fmt.fmtCount(3), size: Fmt.fmtBytes(1000) }));
@@ -271,6 +277,53 @@ Item {
             verify(text.text.indexOf(Fmt.fmtBytes(4200)) >= 0);
             tryCompare(JunkNotifier, "status", ScanStatus.Done, 10000);
             compare(text.text, UiRules.selectionText(JunkNotifier.selectedCount, JunkNotifier.selectedBytes));
+        }
+
+        // The page fills the window, so its selection bar sits at the
+        // window's foot: the toast must rise above it, not cover its text.
+        function test_toastRisesAboveTheSelectionBar() {
+            Host.answer("scanJunk", report);
+            const page = createTemporaryObject(pageComponent, root, { width: root.width, height: root.height });
+            JunkNotifier.scan();
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+            tryVerify(() => tile(page, "temp") !== null);
+            closeToast();
+            JunkNotifier.setSelected(["/tmp/a.log"]);
+            clean(page, deleted(1000));
+            tryVerify(() => Ui.currentToast !== null && Ui.currentToast.opened);
+            const bar = child(page, "selectionBar");
+            verify(bar.visible);
+            const toast = Ui.currentToast;
+            const barTop = bar.mapToItem(toast.parent, 0, 0).y;
+            verify(toast.y + toast.height <= barTop, "toast ends at " + (toast.y + toast.height) + ", bar starts at " + barTop);
+            verify(toast.y > barTop - 200);
+            closeToast();
+        }
+
+        // Keyboard focus that lands on a card below the view, or under the
+        // selection bar, scrolls the card fully into view above the bar.
+        function test_focusScrollsTheCardClearOfTheSelectionBar() {
+            const ids = ["temp", "userCache", "userLogs", "systemCache", "developer", "browsers",
+                         "crashReports", "thumbnails", "trash"];
+            Host.answer("scanJunk", { categories: ids.map((id, i) => ({ id: id, size: 1000 - i,
+                                                                         items: [file("/j/" + id, 1000 - i)] })),
+                                      total: 9000 });
+            const page = createTemporaryObject(pageComponent, root, { height: 560 });
+            JunkNotifier.scan();
+            tryCompare(JunkNotifier, "status", ScanStatus.Done);
+            tryVerify(() => tile(page, "trash") !== null && tile(page, "trash").opacity === 1);
+            const list = child(page, "categoryList");
+            verify(list.contentHeight > list.height);
+            const bar = child(page, "selectionBar");
+            for (const id of ["trash", "temp", "browsers"]) {
+                const head = child(tile(page, id), "head");
+                head.forceActiveFocus();
+                tryVerify(() => {
+                    const top = head.mapToItem(page, 0, 0).y;
+                    return top >= list.mapToItem(page, 0, 0).y
+                           && top + head.height <= bar.mapToItem(page, 0, 0).y;
+                }, 2000, id + " is not fully in view");
+            }
         }
 
         function test_cleanThatFreesNothingShowsNoToast() {
