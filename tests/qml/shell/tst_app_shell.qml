@@ -99,6 +99,33 @@ Item {
             compare(findChild(shell, "captionClose").Accessible.name, "Close");
         }
 
+        function test_shortWindowScrollsTheDestinationsVisibly_data() {
+            return [
+                { tag: "English 640", language: "en", height: 640, scrolls: true },
+                { tag: "Persian 640", language: "fa", height: 640, scrolls: true },
+                { tag: "English 800", language: "en", height: 800, scrolls: false }
+            ];
+        }
+
+        // Every destination is reachable and visibly so: when the list does
+        // not fit, its scroll bar shows, and keyboard focus scrolls to each.
+        function test_shortWindowScrollsTheDestinationsVisibly(data) {
+            useLanguage(data.language);
+            const shell = createTemporaryObject(shellComponent, stage, { width: 980, height: data.height });
+            tryVerify(() => findChild(shell, "diskName") !== null);
+            const list = findChild(shell, "destinations");
+            const bar = findChild(shell, "destinationsScrollBar");
+            compare(list.contentHeight > list.height, data.scrolls);
+            compare(bar.visible, data.scrolls);
+            if (data.scrolls) compare(bar.contentItem.opacity, 1);
+            for (const name of ["nav.disk", "nav.dashboard", "nav.optimize"]) {
+                const item = findChild(shell, name);
+                item.forceActiveFocus();
+                const top = item.mapToItem(list, 0, 0).y;
+                verify(top >= 0 && top + item.height <= list.height, name + " is not fully in view");
+            }
+        }
+
         function test_sidebarShowsTheSystemDiskOfTheSummary() {
             const shell = createTemporaryObject(shellComponent, stage);
             tryVerify(() => findChild(shell, "diskName") !== null);
