@@ -45,6 +45,7 @@ GlassCard {
             }
 
             Text {
+                objectName: "systemLine"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 4
                 text: card.dashboard.system.line
@@ -55,6 +56,7 @@ GlassCard {
             }
 
             Stat {
+                objectName: "cpuStat"
                 Layout.fillWidth: true
                 label: I18n.revision, I18n.tr("dashboard.cpu")
                 value: card.dashboard.system.cpu
@@ -70,6 +72,7 @@ GlassCard {
             }
 
             Stat {
+                objectName: "uptimeStat"
                 Layout.fillWidth: true
                 label: I18n.revision, I18n.tr("dashboard.uptime")
                 value: card.dashboard.system.uptime

@@ -175,6 +175,56 @@ Item {
             fuzzyCompare(actions[0].width, (data.width - 14 * (data.perRow - 1)) / data.perRow, 0.5);
         }
 
+        function test_quickActionDescriptionsKeepTwoLines_data() {
+            return [{ tag: "four in a row", width: 1200 }, { tag: "two in a row", width: 700 }];
+        }
+
+        // A description too long for one line takes its second line rather
+        // than being cut after the first.
+        function test_quickActionDescriptionsKeepTwoLines(data) {
+            const page = createTemporaryObject(pageComponent, root, { width: data.width + 56 });
+            waitForRendering(page);
+            for (const key of ["large", "duplicates", "apps", "disk"]) {
+                const text = child(child(page, "quickAction_" + key), "description");
+                verify(text.lineCount <= 2, key);
+                verify(!text.truncated || text.lineCount === 2, key + " is cut after one line");
+            }
+        }
+
+        function bottomOf(item, page) {
+            return item.mapToItem(page, 0, item.height).y;
+        }
+
+        // Coming back to the dashboard with a summary whose system line wraps
+        // (a long kernel name): the line pushes the rows below it down.
+        function test_wrappingSystemLinePushesTheRowsBelow() {
+            const long = summary("wrap", [disk("Root", 100, 40, true)]);
+            long.osVersion = "6.12.48+deb13-cloud-amd64-preempt-dynamic-long-build-name";
+            Host.answer("systemInfo", long);
+            SystemInfoNotifier.reload();
+            tryVerify(() => SystemInfoNotifier.hasValue && SystemInfoNotifier.value.user === "wrap");
+            const page = createTemporaryObject(pageComponent, root, { width: 1000 });
+            waitForRendering(page);
+            const line = child(page, "systemLine");
+            verify(line.lineCount >= 2);
+            verify(bottomOf(line, page) <= child(page, "cpuStat").mapToItem(page, 0, 0).y);
+            const card = child(page, "systemCard");
+            verify(bottomOf(child(page, "uptimeStat"), page) <= bottomOf(card, page));
+        }
+
+        // Keyboard focus on a card below the view scrolls it fully into view.
+        function test_focusScrollsTheQuickActionIntoView() {
+            const page = createTemporaryObject(pageComponent, root, { width: 1000, height: 500 });
+            const scroll = child(page, "dashboardScroll");
+            waitForRendering(page);
+            for (const name of ["quickAction_disk", "smartCleanButton", "quickAction_apps"]) {
+                const target = child(page, name);
+                target.forceActiveFocus();
+                const top = target.mapToItem(scroll, 0, 0).y;
+                verify(top >= 0 && top + target.height <= scroll.height, name + " is not fully in view");
+            }
+        }
+
         function test_quickActionsAndMemoryCardLeadToTheirTools() {
             const page = createTemporaryObject(pageComponent, root);
             showMemory(memory(30, 0, 0));
