@@ -64,7 +64,10 @@ class JunkScan {
             size += item.size;
             maps.emplace_back(toFileItemMap(item));
         }
-        return ValueMap{{"id", category.id}, {"size", size}, {"items", std::move(maps)}};
+        return ValueMap{{"id", category.id},
+                        {"size", size},
+                        {"items", std::move(maps)},
+                        {"needsAdmin", category.needsAdmin}};
     }
 
     void addTrashItem(std::vector<FileRecord>& items) {

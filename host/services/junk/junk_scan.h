@@ -4,7 +4,8 @@
 // largest first.
 //
 // Contract: runs on a worker thread and only reads the file system. The
-// result map has exactly "categories" (maps of "id", "size", "items", in
+// result map has exactly "categories" (maps of "id", "size", "items" and
+// "needsAdmin", true when only an administrator can remove the items, in
 // table order; a category with nothing found is still listed), "total",
 // "count" and "cancelled". Cancel is checked before each category, root and
 // child; a cancelled scan replies with the categories reached, the one in

@@ -30,6 +30,10 @@ struct JunkCategory {
     std::vector<std::string> namePrefixes;
     // Expand: a child is considered only when this holds (null: every child).
     std::function<bool(const std::string& path, std::string_view name)> keepChild;
+    // Only an administrator can remove its items; the scan says so, so that
+    // the category does not start selected for a user who would only collect
+    // failures.
+    bool needsAdmin = false;
 };
 
 struct JunkTable {

@@ -108,6 +108,7 @@ XdgJunkBases currentXdgJunkBases() {
     bases.dataHome = baseOr("XDG_DATA_HOME", bases.home + "/.local/share");
     bases.tempDir = baseOr("TMPDIR", "/tmp");
     bases.now = static_cast<std::int64_t>(std::time(nullptr));
+    bases.runsAsRoot = ::geteuid() == 0;
     return bases;
 }
 
@@ -126,7 +127,9 @@ JunkTable xdgJunkTable(const XdgJunkBases& b) {
     categories.push_back(category(
         "userLogs", ListingMode::Expand,
         {b.dataHome + "/xorg", b.home + "/.xsession-errors", b.home + "/.xsession-errors.old"}));
-    categories.push_back(category("systemCache", ListingMode::Expand, {b.aptArchives}));
+    JunkCategory systemCache = category("systemCache", ListingMode::Expand, {b.aptArchives});
+    systemCache.needsAdmin = !b.runsAsRoot;
+    categories.push_back(std::move(systemCache));
     categories.push_back(category("trash", ListingMode::Trash, {"recycle:"}));
     categories.push_back(category("developer", ListingMode::Whole, developerRoots(b)));
     categories.push_back(category("browsers", ListingMode::Whole, browserRoots(b)));

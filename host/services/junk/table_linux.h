@@ -22,6 +22,8 @@ struct XdgJunkBases {
     std::string varTemp = "/var/tmp";
     std::string aptArchives = "/var/cache/apt/archives";
     std::vector<std::string> crashFolders = {"/var/crash", "/var/lib/systemd/coredump"};
+    // The effective user is root, who alone may remove downloaded packages.
+    bool runsAsRoot = false;
     // Seconds since 1970: temp entries untouched for a day before this are
     // junk.
     std::int64_t now = 0;

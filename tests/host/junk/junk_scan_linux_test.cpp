@@ -175,6 +175,25 @@ TEST(JunkScanLinuxTest, CancelDuringACategoryKeepsWhatWasReachedAndStops) {
     EXPECT_EQ(result.at("count"), Value(std::int64_t{11}));
 }
 
+// Only root may remove downloaded packages: for anyone else the scan says so
+// of the package cache (which then starts unselected), and of nothing else.
+TEST(JunkScanLinuxTest, PackageCacheNeedsAnAdministratorUnlessRunAsRoot) {
+    for (const bool root : {false, true}) {
+        SCOPED_TRACE(root ? "root" : "user");
+        JunkFixture fixture;
+        fixture.buildEveryCategory();
+        fixture.bases.runsAsRoot = root;
+        RecordingContext recording;
+        const ValueMap result = fixture.scan(recording.context());
+        for (const Value& category : result.at("categories").as<ValueList>()) {
+            SCOPED_TRACE(category["id"].as<std::string>());
+            EXPECT_EQ(category["needsAdmin"],
+                      Value(!root && category["id"] == Value("systemCache")));
+        }
+    }
+    EXPECT_EQ(currentXdgJunkBases().runsAsRoot, ::geteuid() == 0);
+}
+
 TEST(JunkScanLinuxTest, BasesComeFromTheEnvironmentWithTheirDefaults) {
     struct Case {
         const char* name;

@@ -149,6 +149,9 @@ TEST(JunkScanWin32Test, ScanListsEachCategoryOnceAndShowsProfilePathsShort) {
     EXPECT_EQ(itemsOf(result, "thumbnails"), (Items{"ThumbCache_96.db=33", "iconcache_16.db=12"}));
     EXPECT_EQ(result.at("total"), Value(std::int64_t{1126}));
     EXPECT_EQ(result.at("count"), Value(std::int64_t{16}));
+    // Windows lets each category start as the defaults say.
+    for (const Value& category : result.at("categories").as<ValueList>())
+        EXPECT_EQ(category["needsAdmin"], Value(false)) << category["id"].as<std::string>();
 }
 
 TEST(JunkScanWin32Test, EmptyOrUnreadableBinGivesAnEmptyTrashCategory) {
