@@ -1,5 +1,6 @@
 #include "meminfo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <map>
@@ -40,6 +41,12 @@ std::map<std::string_view, std::int64_t, std::less<>> meminfoFields(std::string_
     return fields;
 }
 
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    return a > std::numeric_limits<std::int64_t>::max() - b
+               ? std::numeric_limits<std::int64_t>::max()
+               : a + b;
+}
+
 // The n-th (from 0) field separated by runs of spaces.
 std::string_view fieldAt(std::string_view text, size_t index) {
     size_t position = 0;
@@ -65,10 +72,19 @@ MemoryStatus statusFromMeminfo(std::string_view meminfo, std::int64_t zramBytes)
     status.available = field("MemAvailable");
     status.cached = field("Buffers") + field("Cached") + field("SReclaimable");
     status.wired = field("Unevictable");
-    status.compressed = field("Zswap") + zramBytes;
-    if (status.total > 0)
-        status.load =
-            static_cast<std::int32_t>((status.total - status.available) * 100 / status.total);
+    status.compressed = saturatingAdd(field("Zswap"), std::max<std::int64_t>(zramBytes, 0));
+    if (status.total > 0) {
+        // More available than total is no load at all; figures near the top
+        // of the range are halved together until used * 100 fits.
+        std::int64_t used =
+            std::clamp<std::int64_t>(status.total - status.available, 0, status.total);
+        std::int64_t whole = status.total;
+        while (used > std::numeric_limits<std::int64_t>::max() / 100) {
+            used /= 2;
+            whole /= 2;
+        }
+        status.load = static_cast<std::int32_t>(used * 100 / whole);
+    }
     return status;
 }
 
@@ -78,7 +94,9 @@ std::int64_t zramUsedBytes(std::string_view mmStat) {
 
 std::optional<std::int64_t> residentFromStatm(std::string_view statm, std::int64_t pageSize) {
     const auto pages = parseCount(fieldAt(statm, 1));
-    if (!pages) return std::nullopt;
+    if (!pages || *pages < 0 || pageSize <= 0 ||
+        *pages > std::numeric_limits<std::int64_t>::max() / pageSize)
+        return std::nullopt;
     return *pages * pageSize;
 }
 

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 using namespace orvane::host;
@@ -91,6 +92,15 @@ TEST(MemoryMeminfoTest, FiguresFromMeminfoText) {
     EXPECT_EQ(huge.total, 2000 * 1024);
     EXPECT_EQ(huge.cached, 0);
     EXPECT_EQ(huge.load, 50);
+
+    // Totals near the top of the range still give a load, and a zram figure
+    // that would carry the compressed sum past 64 bits stops at its top.
+    const MemoryStatus vast = statusFromMeminfo(
+        "MemTotal: 9000000000000000 kB\nMemAvailable: 2250000000000000 kB\nZswap: 4 kB\n",
+        std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(vast.load, 75);
+    EXPECT_EQ(vast.compressed, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(statusFromMeminfo("MemTotal: 1000 kB\nMemAvailable: 3000 kB\n", 0).load, 0);
 }
 
 TEST(MemoryMeminfoTest, ZramStatmAndProcessNames) {
@@ -100,6 +110,7 @@ TEST(MemoryMeminfoTest, ZramStatmAndProcessNames) {
     EXPECT_EQ(zramUsedBytes(""), 0);
     EXPECT_EQ(residentFromStatm("1234 439 300 10 0 200 0\n", 4096), 439 * 4096);
     EXPECT_FALSE(residentFromStatm("", 4096));
+    EXPECT_FALSE(residentFromStatm("1 4444444444444444 0\n", 4096));
 
     using namespace std::string_literals;
     EXPECT_EQ(processName("/usr/lib/firefox/firefox\0-contentproc\0"s, "Web Content\n"), "firefox");
