@@ -1,5 +1,6 @@
 #include "about_page_model.h"
 
+#include "core/build_info.h"
 #include "core/format/format.h"
 #include "core/i18n/i18n.h"
 #include "core/update/update_endpoint.h"

@@ -122,7 +122,7 @@ GlassCard {
                         Layout.alignment: Qt.AlignRight
                         text: tile.countText
                         color: Theme.vel.textFaint
-                        font.pointSize: Theme.textPoints(11.5)
+                        font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
                     }
                 }
 

@@ -198,9 +198,9 @@ Item {
         // Coming back to the dashboard with a summary whose system line wraps
         // (a long kernel name): the line pushes the rows below it down.
         function test_wrappingSystemLinePushesTheRowsBelow() {
-            const long = summary("wrap", [disk("Root", 100, 40, true)]);
-            long.osVersion = "6.12.48+deb13-cloud-amd64-preempt-dynamic-long-build-name";
-            Host.answer("systemInfo", long);
+            const wrapping = summary("wrap", [disk("Root", 100, 40, true)]);
+            wrapping.osVersion = "6.12.48+deb13-cloud-amd64-preempt-dynamic-long-build-name";
+            Host.answer("systemInfo", wrapping);
             SystemInfoNotifier.reload();
             tryVerify(() => SystemInfoNotifier.hasValue && SystemInfoNotifier.value.user === "wrap");
             const page = createTemporaryObject(pageComponent, root, { width: 1000 });

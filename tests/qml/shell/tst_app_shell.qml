@@ -101,8 +101,9 @@ Item {
 
         function test_shortWindowScrollsTheDestinationsVisibly_data() {
             return [
-                { tag: "English 640", language: "en", height: 640, scrolls: true },
-                { tag: "Persian 640", language: "fa", height: 640, scrolls: true },
+                { tag: "English 520", language: "en", height: 520, scrolls: true },
+                { tag: "Persian 520", language: "fa", height: 520, scrolls: true },
+                { tag: "English 640", language: "en", height: 640, scrolls: false },
                 { tag: "English 800", language: "en", height: 800, scrolls: false }
             ];
         }
