@@ -54,6 +54,8 @@ class TranslationsTest : public QObject {
     void missingKeyGivesTheKey();
     void substitutesNamedParametersOnce();
     void platformVariantComesFirst();
+    void rightToLeftLinesOpeningInLatinGetAMark_data();
+    void rightToLeftLinesOpeningInLatinGetAMark();
     void firstRunFollowsTheSystemLanguage_data();
     void firstRunFollowsTheSystemLanguage();
     void chosenLanguageIsRememberedAndTurnsTheDirection();
@@ -170,6 +172,24 @@ void TranslationsTest::platformVariantComesFirst() {
     QCOMPARE(texts.trPlatform("flat.key", {{"a", "y"}}), "Flat y");
 }
 
+void TranslationsTest::rightToLeftLinesOpeningInLatinGetAMark_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString mark(QChar(0x200F));
+    QTest::newRow("a program's name first") << "Firefox حذف شد" << mark + "Firefox حذف شد";
+    QTest::newRow("digits, then a name") << "۲ Firefox" << mark + "۲ Firefox";
+    QTest::newRow("Persian first") << "حذف Firefox"
+                                   << "حذف Firefox";
+    QTest::newRow("no letters") << "۱۲ ۳"
+                                << "۱۲ ۳";
+}
+
+void TranslationsTest::rightToLeftLinesOpeningInLatinGetAMark() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(rightToLeftLine(text), expected);
+}
+
 void TranslationsTest::firstRunFollowsTheSystemLanguage_data() {
     QTest::addColumn<QLocale>("system");
     QTest::addColumn<QString>("expected");
@@ -197,6 +217,8 @@ void TranslationsTest::chosenLanguageIsRememberedAndTurnsTheDirection() {
         QCOMPARE(languages.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(languages.tr(QStringLiteral("common.today")),
                  Translations::fromResource("fa").tr("common.today"));
+        QVERIFY(languages.tr(QStringLiteral("apps.done"), {{"name", "Firefox"}})
+                    .startsWith(QChar(0x200F)));
         languages.setLocale("de");
         QCOMPARE(languages.locale(), "fa");
         QCOMPARE(changed.count(), 1);
@@ -206,6 +228,7 @@ void TranslationsTest::chosenLanguageIsRememberedAndTurnsTheDirection() {
     QCOMPARE(QSettings("Orvane", "Orvane").value("locale").toString(), "fa");
     restarted.setLocale("en");
     QVERIFY(!restarted.isRtl());
+    QCOMPARE(restarted.tr(QStringLiteral("apps.done"), {{"name", "Firefox"}}).at(0), u'F');
     QCOMPARE(restarted.layoutDirection(), Qt::LeftToRight);
 }
 

@@ -35,11 +35,13 @@ I18n* I18n::create(QQmlEngine*, QJSEngine*) {
 }
 
 QString I18n::tr(const QString& key, const QVariantMap& params) const {
-    return m_texts.tr(key, params);
+    const QString text = m_texts.tr(key, params);
+    return isRtl() ? rightToLeftLine(text) : text;
 }
 
 QString I18n::trPlatform(const QString& key, const QVariantMap& params) const {
-    return m_texts.trPlatform(key, params);
+    const QString text = m_texts.trPlatform(key, params);
+    return isRtl() ? rightToLeftLine(text) : text;
 }
 
 Qt::LayoutDirection I18n::layoutDirection() const {

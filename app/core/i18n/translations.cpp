@@ -86,4 +86,19 @@ QString substituteParams(QString text, const QVariantMap& params) {
     return out;
 }
 
+QString rightToLeftLine(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL:
+            return QChar(0x200F) + text;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return text;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace orvane::app

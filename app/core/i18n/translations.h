@@ -47,4 +47,9 @@ QString platformKeySuffix();
 // Replaces each "{name}" whose name is in params; other braces stay as they are.
 QString substituteParams(QString text, const QVariantMap& params);
 
+// A right-to-left text whose first strong letter is Latin (a program's name
+// first: "Firefox حذف شد") would be laid out left to right as a whole; a
+// right-to-left mark in front keeps the line in its language's direction.
+QString rightToLeftLine(const QString& text);
+
 } // namespace orvane::app

@@ -24,7 +24,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        T.ScrollBar.vertical: UiScrollBar {}
+        T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
 
         SectionHeader {
             id: header

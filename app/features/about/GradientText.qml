@@ -3,9 +3,12 @@ import Qt5Compat.GraphicalEffects
 import Orvane.Core
 import Orvane.Ui
 
-// A line of text painted with the accent gradient.
+// A line of text painted with the accent gradient; in the accent colour
+// where the renderer draws no shader effects (the software renderer).
 Item {
     id: gradientText
+
+    readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
 
     property string text
     property int pixelSize: 14
@@ -20,7 +23,8 @@ Item {
     Text {
         id: label
         anchors.fill: parent
-        visible: false
+        visible: !gradientText.shaders
+        color: Theme.accent
         text: gradientText.text
         font.pixelSize: gradientText.pixelSize
         font.weight: gradientText.weight
@@ -36,6 +40,7 @@ Item {
 
     OpacityMask {
         anchors.fill: parent
+        visible: gradientText.shaders
         source: fill
         maskSource: label
     }

@@ -96,9 +96,19 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
 
+                // Capped at the name's natural width, so that the badge follows
+                // it; measured apart, since an elided text's own implicit
+                // width shrinks with it and would hold the elision.
+                TextMetrics {
+                    id: nameWidth
+                    font: name.font
+                    text: row.name
+                }
+
                 Text {
+                    id: name
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
                     text: row.name
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.vel.textPrimary

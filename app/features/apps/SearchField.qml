@@ -11,8 +11,9 @@ T.TextField {
 
     implicitWidth: 300
     implicitHeight: 38
-    leftPadding: 38
-    rightPadding: 12
+    // The icon sits at the start of the line, on the right in Persian.
+    leftPadding: Theme.isRtl ? 12 : 38
+    rightPadding: Theme.isRtl ? 38 : 12
     verticalAlignment: TextInput.AlignVCenter
     color: Theme.vel.textPrimary
     selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.35)
@@ -37,6 +38,21 @@ T.TextField {
             name: "search"
             size: 18
             color: Theme.vel.textFaint
+        }
+
+        // The templates draw no hint of their own.
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 38
+            anchors.rightMargin: 12
+            visible: field.text === "" && field.preeditText === ""
+            text: field.placeholderText
+            color: field.placeholderTextColor
+            font: field.font
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
         }
     }
 }

@@ -32,7 +32,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        T.ScrollBar.vertical: UiScrollBar {}
+        T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
 
         ColumnLayout {
             id: column
