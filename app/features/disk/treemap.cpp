@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace orvane::app {
 namespace {
@@ -24,21 +25,21 @@ QFont labelFont(int pixelSize, bool bold) {
     return font;
 }
 
-QStaticText staticLabel(const QString& text, const QFont& font) {
+// One line of a label, laid out from the tile's left edge over its own
+// width in either language. A name reads left to right (".cache", not
+// "cache."); a size keeps its language's order, so a Persian figure stays
+// before its unit. (Without a width, a right-to-left line would be laid out
+// leftwards of its origin, out of the tile.)
+QStaticText staticLabel(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
     QStaticText label(text);
     label.setTextFormat(Qt::PlainText);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
     label.setTextOption(option);
+    label.setTextWidth(std::ceil(QFontMetricsF(font).horizontalAdvance(text, option)) + 1);
     label.prepare(QTransform(), font);
     return label;
-}
-
-// Labels start at the tile's left edge in either language. A name reads left
-// to right (".cache", not "cache."); a size keeps its language's order, so a
-// Persian figure stays before its unit.
-QString embedded(const QString& text, bool rightToLeft) {
-    return QChar(rightToLeft ? 0x202B : 0x202A) + text + QChar(0x202C);
 }
 
 QColor withAlpha(QRgb rgb, double alpha) {
@@ -138,12 +139,11 @@ void Treemap::relayout() {
             const DiskNode& child = m_node->children[size_t(tile.item)];
             const double width = disk::labelWidth(inset);
             const QString name = child.isOther ? otherName : child.name;
-            label.name = staticLabel(
-                embedded(nameMetrics.elidedText(name, Qt::ElideRight, width), false), nameFont);
+            label.name = staticLabel(nameMetrics.elidedText(name, Qt::ElideRight, width), nameFont,
+                                     Qt::LeftToRight);
             label.size = staticLabel(
-                embedded(sizeMetrics.elidedText(fmtBytes(texts, child.size), Qt::ElideRight, width),
-                         texts.isPersian()),
-                sizeFont);
+                sizeMetrics.elidedText(fmtBytes(texts, child.size), Qt::ElideRight, width),
+                sizeFont, texts.isPersian() ? Qt::RightToLeft : Qt::LeftToRight);
             label.shown = true;
         }
         m_labels.push_back(std::move(label));
