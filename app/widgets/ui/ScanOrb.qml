@@ -46,25 +46,23 @@ Item {
 
             anchors.fill: parent
 
-            Rectangle {
-                x: orb.r - ring.ringRadius - 0.6
-                y: x
-                width: 2 * ring.ringRadius + 1.2
-                height: width
-                radius: width / 2
-                color: "transparent"
-                border.width: 1.2
-                border.color: orb.active
-                              ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.35 - 0.1 * ring.index)
-                              : Qt.rgba(Theme.vel.border.r, Theme.vel.border.g, Theme.vel.border.b, 0.4)
+            // Ring and arc fill the whole orb and are drawn about its centre:
+            // a picture just the ring's size would cut the stroke's soft edge.
+            GradientArc {
+                anchors.fill: parent
+                radius: ring.ringRadius
+                strokeWidth: 1.2
+                spanAngle: 360
+                roundCap: false
+                colors: [orb.active
+                         ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.35 - 0.1 * ring.index)
+                         : Qt.rgba(Theme.vel.border.r, Theme.vel.border.g, Theme.vel.border.b, 0.4)]
             }
 
             GradientArc {
                 visible: orb.active
-                x: orb.r - ring.ringRadius - ring.arcStroke / 2
-                y: x
-                width: 2 * ring.ringRadius + ring.arcStroke
-                height: width
+                anchors.fill: parent
+                radius: ring.ringRadius
                 colors: [Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0), Theme.mint,
                          Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0)]
                 startAngle: 0

@@ -18,9 +18,8 @@ void GradientArc::paint(QPainter* painter) {
     const double side = std::min(width(), height());
     if (colors.isEmpty() || m_spanAngle <= 0 || side <= m_strokeWidth) return;
     painter->setRenderHint(QPainter::Antialiasing);
-    const double inset = m_strokeWidth / 2;
-    const QRectF circle((width() - side) / 2 + inset, (height() - side) / 2 + inset,
-                        side - 2 * inset, side - 2 * inset);
+    const double r = m_radius > 0 ? m_radius : (side - m_strokeWidth) / 2;
+    const QRectF circle(width() / 2 - r, height() / 2 - r, 2 * r, 2 * r);
     // QConicalGradient runs counter-clockwise from its angle; the arc's colours
     // run clockwise, so each colour goes to the mirrored position.
     QConicalGradient sweep(circle.center(), -m_startAngle);
@@ -30,9 +29,19 @@ void GradientArc::paint(QPainter* painter) {
     QPen pen(QBrush(sweep), m_strokeWidth);
     pen.setCapStyle(m_roundCap ? Qt::RoundCap : Qt::FlatCap);
     painter->setPen(pen);
-    const double span = std::min(m_spanAngle, 360.0);
+    // A whole turn is drawn closed: an arc's two flat ends would leave a seam.
+    if (m_spanAngle >= 360) {
+        painter->drawEllipse(circle);
+        return;
+    }
     painter->drawArc(circle, static_cast<int>(std::lround(-m_startAngle * 16)),
-                     static_cast<int>(std::lround(-span * 16)));
+                     static_cast<int>(std::lround(-m_spanAngle * 16)));
+}
+
+void GradientArc::setRadius(double radius) {
+    if (radius == m_radius) return;
+    m_radius = radius;
+    changed();
 }
 
 void GradientArc::changed() {

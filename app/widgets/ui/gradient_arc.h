@@ -5,8 +5,10 @@
 //
 // Contract: the QML type GradientArc. Angles are in degrees, clockwise from
 // the three o'clock direction, as on screen. The circle is the item's square
-// inset by half the stroke width. `colors` are spread evenly once around the
-// whole circle, clockwise from `startAngle`; the arc runs clockwise from
+// inset by half the stroke width or, when `radius` is above 0, the circle of
+// that radius (to the middle of the stroke) centred in the item: an item
+// larger than the circle keeps the stroke's soft edge inside its picture. `colors` are spread
+// evenly once around the whole circle, clockwise from `startAngle`; the arc runs clockwise from
 // `startAngle` through `spanAngle`. Repaints when an input changes; turning
 // the item (rotation) costs no repaint.
 
@@ -25,6 +27,7 @@ class GradientArc : public QQuickPaintedItem {
     Q_PROPERTY(double spanAngle READ spanAngle WRITE setSpanAngle NOTIFY shapeChanged)
     Q_PROPERTY(double strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY shapeChanged)
     Q_PROPERTY(bool roundCap READ roundCap WRITE setRoundCap NOTIFY shapeChanged)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY shapeChanged)
 
   public:
     explicit GradientArc(QQuickItem* parent = nullptr);
@@ -40,6 +43,8 @@ class GradientArc : public QQuickPaintedItem {
     void setStrokeWidth(double width);
     bool roundCap() const { return m_roundCap; }
     void setRoundCap(bool round);
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
 
   signals:
     void shapeChanged();
@@ -52,6 +57,7 @@ class GradientArc : public QQuickPaintedItem {
     double m_spanAngle = 0;
     double m_strokeWidth = 2;
     bool m_roundCap = true;
+    double m_radius = 0;
 };
 
 } // namespace orvane::app::ui
