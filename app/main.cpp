@@ -2,6 +2,7 @@
 #include "core/build_info.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
+#include "core/motion/motion.h"
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme.h"
@@ -61,6 +62,9 @@ int main(int argc, char* argv[]) {
     orvane::app::I18n::instance();
     orvane::app::SettingsNotifier::instance();
     orvane::app::Theme::instance();
+    // Asks the desktop early whether it wants less motion; the answer comes back
+    // while the window loads.
+    orvane::app::Motion::instance();
     orvane::app::connectHostToEventLoop();
     orvane::host::services::setFolderPicker(orvane::app::pickFolderWithDialog);
 

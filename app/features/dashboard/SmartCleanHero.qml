@@ -92,13 +92,9 @@ GlassCard {
             smooth: true
             mipmap: true
             Accessible.ignored: true
-            transform: Translate { id: bob }
-
-            SequentialAnimation {
-                running: true
-                loops: Animation.Infinite
-                NumberAnimation { target: bob; property: "y"; from: 0; to: -10; duration: 2600; easing.type: Easing.InOutSine }
-                NumberAnimation { target: bob; property: "y"; from: -10; to: 0; duration: 2600; easing.type: Easing.InOutSine }
+            // Floats 10 pixels up and back down, 2.6 s each way.
+            transform: Translate {
+                y: -10 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 5.2)) / 2
             }
         }
     }

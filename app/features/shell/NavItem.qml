@@ -55,7 +55,7 @@ Item {
         anchors.left: parent.left
         anchors.right: dot.left
         anchors.leftMargin: 12
-        anchors.rightMargin: 8
+        anchors.rightMargin: 5
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
 
@@ -80,24 +80,21 @@ Item {
         }
     }
 
-    GradientRect {
+    // Drawn at its size in every frame, so it stays round and smooth when
+    // small: 7 pixels across, pulsing from 0.6 to 1.25 times that and back,
+    // 1.2 s each way.
+    GradientDisc {
         id: dot
         objectName: "currentDot"
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        width: 7
-        height: 7
-        radius: 3.5
+        width: 12
+        height: 12
         colors: Theme.accentGradient
         visible: item.current
-
-        SequentialAnimation on scale {
-            running: dot.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.6; to: 1.25; duration: 1200; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 1.25; to: 0.6; duration: 1200; easing.type: Easing.InOutSine }
-        }
+        diameter: item.current ? 7 * (0.6 + 0.65 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 2.4)) / 2)
+                               : 7
     }
 
     MouseArea {

@@ -8,19 +8,14 @@ import Orvane.Ui
 Item {
     id: ambient
 
-    property real t: 0
+    // The discs drift a few pixels a second, and a step of four is far below
+    // what a blur this wide shows: the backdrop moves four times a second, is
+    // drawn into a layer then, and every other frame reuses that layer.
+    readonly property real t: (Math.floor(Motion.ornamentTime * 4) / 4 % 24) / 24
     readonly property real a: Theme.isDark ? 0.14 : 0.10
     readonly property real phi: t * 2 * Math.PI
 
-    // The discs move a few pixels a second; twenty steps a second are smooth
-    // and spare the renderer (the software one above all) a frame every 16 ms.
-    Timer {
-        property double started: Date.now()
-        interval: 50
-        repeat: true
-        running: ambient.visible
-        onTriggered: ambient.t = ((Date.now() - started) % 24000) / 24000
-    }
+    layer.enabled: true
 
     GradientRect {
         anchors.fill: parent
