@@ -1,6 +1,7 @@
 #include "desktop_motion.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -46,7 +47,7 @@ class PortalMotionSettings : public QObject {
         qDBusRegisterMetaType<SettingsByNamespace>();
         // QDBusConnection::connect takes its slot by name only.
         bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                    SLOT(settingChanged(QString, QString, QDBusVariant)));
+                    SLOT(settingChanged(QDBusMessage)));
         QDBusMessage call =
             QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("ReadAll"));
         call << QStringList{kAppearance, kGnomeInterface};
@@ -65,8 +66,13 @@ class PortalMotionSettings : public QObject {
     }
 
   private slots:
-    void settingChanged(const QString& space, const QString& key, const QDBusVariant& value) {
-        if (apply(space, key, value.variant())) report();
+    // The whole message: QtDBus hands a slot of (QString, QString,
+    // QDBusVariant) nothing for this signal's variant.
+    void settingChanged(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() != 3) return;
+        const QVariant value = arguments[2].value<QDBusVariant>().variant();
+        if (apply(arguments[0].toString(), arguments[1].toString(), value)) report();
     }
 
   private:
