@@ -89,9 +89,6 @@ int main(int argc, char* argv[]) {
 
     auto& dispatcher = host::Dispatcher::instance();
     app::ScriptedHost scriptedHost(dispatcher.nativeChannel(), dispatcher.eventChannel());
-    // The canned files of a state are on no disk: the copies a deletion of
-    // duplicates keeps count as they were scanned.
-    app::DuplicatesNotifier::instance().setFileCheck([](const app::FileItem&) { return true; });
     std::vector<shot::ShotStep> steps;
     if (!options->stateFile.isEmpty()) {
         QFile stateFile(options->stateFile);
@@ -108,6 +105,10 @@ int main(int argc, char* argv[]) {
         }
         steps = std::move(*parsed);
     }
+    // The canned files of a state are on no disk: the copies a deletion of
+    // duplicates keeps count as they were scanned. Only now that the state is
+    // loaded: the notifiers ask the host as they are made.
+    app::DuplicatesNotifier::instance().setFileCheck([](const app::FileItem&) { return true; });
 
     app::loadAppFonts();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
