@@ -89,23 +89,18 @@ bool waitFor(const std::function<bool()>& done, int ms) {
 }
 
 // From the scan's request (answered at once) to the first frame with
-// groups in it, in milliseconds.
-double firstFrameOfGroups(QQuickWindow& window, app::ScriptedHost& host) {
+// groups in it, in milliseconds. The clock starts here, in the interface's
+// thread: the host hears the call on a thread of its own.
+double firstFrameOfGroups(QQuickWindow& window) {
     QElapsedTimer clock;
     double shown = -1;
     const auto frame = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        if (clock.isValid() && shown < 0 && showsGroups(window))
-            shown = double(clock.nsecsElapsed()) / 1e6;
+        if (shown < 0 && showsGroups(window)) shown = double(clock.nsecsElapsed()) / 1e6;
     });
-    const auto called = QObject::connect(&host, &app::ScriptedHost::called, &window,
-                                         [&clock](const QString& method) {
-                                             if (method == QLatin1String("scanDuplicates"))
-                                                 clock.start();
-                                         });
+    clock.start();
     app::DuplicatesNotifier::instance().scan(QStringLiteral("/home/sara"));
     waitFor([&shown] { return shown >= 0; }, 30000);
     QObject::disconnect(frame);
-    QObject::disconnect(called);
     return shown;
 }
 
@@ -172,8 +167,12 @@ int main(int argc, char* argv[]) {
 
     auto& dispatcher = host::Dispatcher::instance();
     app::ScriptedHost host(dispatcher.nativeChannel(), dispatcher.eventChannel());
-    host.answer("homeDir", {host::Value(std::string("/home/sara"))});
-    host.answer("scanDuplicates", {groupsReply(groups)});
+    app::ScriptedAnswer home;
+    home.reply = host::Value(std::string("/home/sara"));
+    host.answer("homeDir", home);
+    app::ScriptedAnswer found;
+    found.reply = groupsReply(groups);
+    host.answer("scanDuplicates", found);
 
     app::loadAppFonts();
     app::I18n::instance().setLocale(QStringLiteral("en"));
@@ -189,7 +188,7 @@ int main(int argc, char* argv[]) {
     std::printf("duplicates screen, %d groups of 3, %s backend, 1280x800\n", groups,
                 qgetenv("QT_QUICK_BACKEND").constData());
     for (int run = 1; run <= runs; ++run) {
-        const double first = firstFrameOfGroups(*window, host);
+        const double first = firstFrameOfGroups(*window);
         // Let the cards' entrance finish before scrolling.
         waitFor([] { return false; }, 1500);
         const ScrollFigures scroll = scrollToEnd(*window, step);
