@@ -13,4 +13,12 @@ ScanProgress ScanProgress::fromMap(const host::ValueMap& map) {
     return progress;
 }
 
+QVariant ScanProgress::toVariant(const std::optional<ScanProgress>& progress) {
+    if (!progress) return {};
+    return QVariantMap{{QStringLiteral("task"), progress->task},
+                       {QStringLiteral("path"), progress->path},
+                       {QStringLiteral("count"), progress->count},
+                       {QStringLiteral("bytes"), progress->bytes}};
+}
+
 } // namespace orvane::app

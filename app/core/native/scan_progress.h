@@ -9,6 +9,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace orvane::app {
 
@@ -27,6 +29,9 @@ struct ScanProgress {
     qint64 bytes = 0;
 
     static ScanProgress fromMap(const host::ValueMap& map);
+    // The record as QML reads it: a map of the four keys, or undefined
+    // before the first event.
+    static QVariant toVariant(const std::optional<ScanProgress>& progress);
     bool operator==(const ScanProgress&) const = default;
 };
 

@@ -52,12 +52,7 @@ QString UninstallerPageModel::subtitle() const {
 }
 
 QVariant UninstallerPageModel::progress() const {
-    const auto& progress = appsState().progress;
-    if (!progress) return {};
-    return QVariantMap{{QStringLiteral("task"), progress->task},
-                       {QStringLiteral("path"), progress->path},
-                       {QStringLiteral("count"), progress->count},
-                       {QStringLiteral("bytes"), progress->bytes}};
+    return ScanProgress::toVariant(appsState().progress);
 }
 
 QVariant UninstallerPageModel::headline() const {

@@ -111,12 +111,7 @@ QString DiskPageModel::scanningTitle() const {
 }
 
 QVariant DiskPageModel::progress() const {
-    const auto& progress = diskState().progress;
-    if (!progress) return {};
-    return QVariantMap{{QStringLiteral("task"), progress->task},
-                       {QStringLiteral("path"), progress->path},
-                       {QStringLiteral("count"), progress->count},
-                       {QStringLiteral("bytes"), progress->bytes}};
+    return ScanProgress::toVariant(diskState().progress);
 }
 
 QString DiskPageModel::error() const {

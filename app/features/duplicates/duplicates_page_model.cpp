@@ -116,12 +116,7 @@ QString DuplicatesPageModel::subtitle() const {
 }
 
 QVariant DuplicatesPageModel::progress() const {
-    const auto& progress = dupesState().progress;
-    if (!progress) return {};
-    return QVariantMap{{QStringLiteral("task"), progress->task},
-                       {QStringLiteral("path"), progress->path},
-                       {QStringLiteral("count"), progress->count},
-                       {QStringLiteral("bytes"), progress->bytes}};
+    return ScanProgress::toVariant(dupesState().progress);
 }
 
 QVariant DuplicatesPageModel::headline() const {

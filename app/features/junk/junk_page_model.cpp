@@ -90,12 +90,7 @@ QString JunkPageModel::subtitle() const {
 }
 
 QVariant JunkPageModel::progress() const {
-    const auto& progress = junkState().progress;
-    if (!progress) return {};
-    return QVariantMap{{QStringLiteral("task"), progress->task},
-                       {QStringLiteral("path"), progress->path},
-                       {QStringLiteral("count"), progress->count},
-                       {QStringLiteral("bytes"), progress->bytes}};
+    return ScanProgress::toVariant(junkState().progress);
 }
 
 QString JunkPageModel::error() const {

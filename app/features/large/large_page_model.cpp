@@ -125,12 +125,7 @@ QString LargeFilesPageModel::scanningTitle() const {
 }
 
 QVariant LargeFilesPageModel::progress() const {
-    const auto& progress = largeState().progress;
-    if (!progress) return {};
-    return QVariantMap{{QStringLiteral("task"), progress->task},
-                       {QStringLiteral("path"), progress->path},
-                       {QStringLiteral("count"), progress->count},
-                       {QStringLiteral("bytes"), progress->bytes}};
+    return ScanProgress::toVariant(largeState().progress);
 }
 
 QVariant LargeFilesPageModel::headline() const {
