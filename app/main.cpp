@@ -65,7 +65,11 @@ int main(int argc, char* argv[]) {
     // Asks the desktop early whether it wants less motion; the answer comes back
     // while the window loads.
     orvane::app::Motion::instance();
-    orvane::app::connectHostToEventLoop();
+    if (const std::string error = orvane::app::connectHostToEventLoop(); !error.empty()) {
+        // Without the host no scan or reply would ever arrive.
+        qCritical("orvane: cannot start: %s", error.c_str());
+        return 1;
+    }
     orvane::host::services::setFolderPicker(orvane::app::pickFolderWithDialog);
 
     QQmlApplicationEngine engine;

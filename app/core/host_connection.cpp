@@ -7,9 +7,9 @@
 
 namespace orvane::app {
 
-void connectHostToEventLoop() {
+std::string connectHostToEventLoop() {
     auto& dispatcher = host::Dispatcher::instance();
-    dispatcher.setUp([&dispatcher] {
+    return dispatcher.setUp([&dispatcher] {
         // Any thread: queue the drain on the GUI thread's event loop.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [&dispatcher] { dispatcher.drain(); },

@@ -4,10 +4,13 @@
 // progress events are drained on the GUI thread through a queued call.
 //
 // Contract: call connectHostToEventLoop() once on the GUI thread, after the
-// QGuiApplication exists and before the first call on the channels.
+// QGuiApplication exists and before the first call on the channels. It
+// answers why the host could not start, or an empty text.
+
+#include <string>
 
 namespace orvane::app {
 
-void connectHostToEventLoop();
+std::string connectHostToEventLoop();
 
 } // namespace orvane::app
