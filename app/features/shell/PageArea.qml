@@ -56,12 +56,16 @@ Item {
     Component { id: optimizePage; OptimizerPage { objectName: "optimizePage" } }
     Component { id: placeholderPage; PlaceholderPage {} }
 
-    onSectionChanged: stack.replace(null, pageComponent(section), pageProperties(section),
-                                    T.StackView.ReplaceTransition)
+    // A window made with another destination than the first sees the change
+    // while it is built; the first page is pushed once, when it completes.
+    onSectionChanged: if (stack.depth > 0)
+                          stack.replace(null, pageComponent(section), pageProperties(section),
+                                        T.StackView.ReplaceTransition)
     Component.onCompleted: stack.push(pageComponent(section), pageProperties(section), T.StackView.Immediate)
 
     T.StackView {
         id: stack
+        objectName: "pageStack"
         anchors.fill: parent
         clip: true
 

@@ -167,5 +167,13 @@ Item {
             NavNotifier.section = AppSection.Junk;
             compare(pageArea.currentPage.objectName, "junkPage");
         }
+
+        function test_shellMadeAtAnotherDestinationHoldsOnePage() {
+            NavNotifier.section = AppSection.Duplicates;
+            const shell = createTemporaryObject(shellComponent, stage);
+            const pageArea = findChild(shell, "pageArea");
+            compare(pageArea.currentPage.objectName, "duplicatesPage");
+            compare(findChild(pageArea, "pageStack").depth, 1);
+        }
     }
 }
