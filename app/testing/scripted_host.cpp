@@ -81,7 +81,10 @@ void ScriptedHost::answer(const std::string& method, ScriptedAnswer answer) {
 }
 
 void ScriptedHost::answerInTurn(const std::string& method, std::vector<ScriptedAnswer> answers) {
-    m_answers[method] = std::move(answers);
+    std::vector<std::shared_ptr<const ScriptedAnswer>> shared;
+    for (ScriptedAnswer& answer : answers)
+        shared.push_back(std::make_shared<const ScriptedAnswer>(std::move(answer)));
+    m_answers[method] = std::move(shared);
     m_nextTurn[method] = 0;
 }
 
@@ -106,16 +109,18 @@ void ScriptedHost::onCall(const std::string& method, const host::Value& argument
                           std::shared_ptr<host::MethodReply> reply) {
     m_calls.push_back({method, arguments});
     emit called(fromUtf8(method));
-    const std::optional<ScriptedAnswer> answer = nextAnswer(method);
-    const ScriptedAnswer chosen = answer.value_or(ScriptedAnswer{{}, {}, 0, true, std::nullopt});
-    QTimer::singleShot(chosen.delayMs, this, [this, chosen, reply] { deliver(chosen, *reply); });
+    std::shared_ptr<const ScriptedAnswer> chosen = nextAnswer(method);
+    if (!chosen)
+        chosen =
+            std::make_shared<const ScriptedAnswer>(ScriptedAnswer{{}, {}, 0, true, std::nullopt});
+    QTimer::singleShot(chosen->delayMs, this, [this, chosen, reply] { deliver(*chosen, *reply); });
 }
 
-std::optional<ScriptedAnswer> ScriptedHost::nextAnswer(const std::string& method) {
+std::shared_ptr<const ScriptedAnswer> ScriptedHost::nextAnswer(const std::string& method) {
     const auto it = m_answers.find(method);
-    if (it == m_answers.end() || it->second.empty()) return std::nullopt;
+    if (it == m_answers.end() || it->second.empty()) return nullptr;
     size_t& turn = m_nextTurn[method];
-    const ScriptedAnswer& answer = it->second[std::min(turn, it->second.size() - 1)];
+    const auto& answer = it->second[std::min(turn, it->second.size() - 1)];
     ++turn;
     return answer;
 }

@@ -25,6 +25,7 @@
 
 #include <QObject>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,13 +73,14 @@ class ScriptedHost : public QObject {
   private:
     void onCall(const std::string& method, const host::Value& arguments,
                 std::shared_ptr<host::MethodReply> reply);
-    std::optional<ScriptedAnswer> nextAnswer(const std::string& method);
+    // Shared, not copied: a canned reply can hold thousands of records.
+    std::shared_ptr<const ScriptedAnswer> nextAnswer(const std::string& method);
     void deliver(const ScriptedAnswer& answer, host::MethodReply& reply);
 
     host::MethodChannel& m_methods;
     host::EventChannel& m_events;
     std::unique_ptr<host::EventSink> m_sink;
-    std::map<std::string, std::vector<ScriptedAnswer>> m_answers;
+    std::map<std::string, std::vector<std::shared_ptr<const ScriptedAnswer>>> m_answers;
     std::map<std::string, size_t> m_nextTurn;
     std::vector<ScriptedCall> m_calls;
 };

@@ -33,6 +33,7 @@ ListView {
     spacing: 12
     boundsBehavior: Flickable.StopAtBounds
     model: DuplicatesNotifier.groups
+    reuseItems: true
 
     T.ScrollBar.vertical: UiScrollBar {}
 

@@ -29,22 +29,27 @@ Item {
     Keys.onReturnPressed: if (tappable) tapAction()
     Keys.onEnterPressed: if (tappable) tapAction()
 
-    SoftShadow {
+    // Made only while shown: a long list holds many cards.
+    Loader {
         anchors.fill: parent
-        visible: !Theme.isDark
-        radius: card.radius
-        blur: 24
-        offsetY: 8
-        color: Qt.rgba(0, 0, 0, 0.05)
+        active: !Theme.isDark
+        sourceComponent: SoftShadow {
+            radius: card.radius
+            blur: 24
+            offsetY: 8
+            color: Qt.rgba(0, 0, 0, 0.05)
+        }
     }
 
-    SoftShadow {
+    Loader {
         anchors.fill: parent
-        visible: card.glow
-        radius: card.radius
-        blur: 40
-        spread: -6
-        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+        active: card.glow
+        sourceComponent: SoftShadow {
+            radius: card.radius
+            blur: 40
+            spread: -6
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+        }
     }
 
     Rectangle {

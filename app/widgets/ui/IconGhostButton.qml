@@ -61,9 +61,14 @@ Item {
         onClicked: button.press()
     }
 
-    // Only in a window: a row on its way out of a list may still be hovered.
-    UiToolTip {
-        text: button.tooltip
-        visible: button.hovered && button.tooltip !== "" && button.Window.window !== null
+    // Made on hover only: a list can hold a button per row. Only in a window:
+    // a row on its way out of a list may still be hovered.
+    Loader {
+        active: button.hovered && button.tooltip !== "" && button.Window.window !== null
+        sourceComponent: UiToolTip {
+            parent: button
+            text: button.tooltip
+            visible: true
+        }
     }
 }

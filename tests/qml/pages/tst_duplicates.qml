@@ -58,7 +58,7 @@ Item {
         }
 
         function rowOf(page, path) {
-            return Find.findType(child(page, "groupList"), i => i.item !== undefined && i.item.path === path);
+            return Find.findType(child(page, "groupList"), i => i.item && i.item.path === path);
         }
 
         function openPage() {
