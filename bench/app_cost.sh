@@ -64,10 +64,17 @@ Xvfb ":$DISPLAY_NUM" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1
 PIDS+=($!)
 export DISPLAY=":$DISPLAY_NUM"
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.05; done
+# Xvfb has only its built-in "fixed" font: twm exits at once when asked
+# for any other, and nothing would minimise.
 printf 'RandomPlacement\nUsePPosition "on"\nNoTitle\n' >"$WORK/twmrc"
+for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
+  printf '%s "fixed"\n' "$font" >>"$WORK/twmrc"
+done
 twm -f "$WORK/twmrc" >"$WORK/twm.log" 2>&1 &
-PIDS+=($!)
+TWM=$!
+PIDS+=($TWM)
 sleep 0.5
+kill -0 "$TWM" 2>/dev/null || { echo "app_cost.sh: twm did not start: $(head -n 1 "$WORK/twm.log")" >&2; exit 1; }
 
 CLK_TCK=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }

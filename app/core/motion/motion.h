@@ -5,7 +5,7 @@
 // `ornamentTime`, in seconds, which advances kOrnamentFps times a second
 // while they run and stands still otherwise, so every ornament moves in the
 // same frame and the renderer sleeps between frames (their motion is slow:
-// a quarter of a pixel a frame at most).
+// half a pixel a step at most, which antialiased drawing shows as smooth).
 //
 // The ornaments run while a window of the app can be seen (not minimised,
 // not hidden, and not fully covered where the windowing system tells) and the
@@ -40,7 +40,7 @@ class Motion : public QObject {
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
   public:
-    static constexpr int kOrnamentFps = 24;
+    static constexpr int kOrnamentFps = 12;
 
     static Motion& instance();
     static Motion* create(QQmlEngine*, QJSEngine*);
