@@ -62,14 +62,28 @@ bool listFolder(const std::wstring& path, std::vector<WIN32_FIND_DATAW>& childre
     return true;
 }
 
+// Folders are walked with a stack of their own, not by recursion: no depth
+// of tree can overflow the thread's stack.
 struct TreeRemoval {
+    struct OpenFolder {
+        std::wstring path;
+        DWORD attributes;
+        std::vector<WIN32_FIND_DATAW> children;
+        std::size_t next = 0;
+    };
+
     const RemovalProgress& progress;
     Removal removal;
     std::int64_t removedFiles = 0;
+    std::vector<OpenFolder> open;
 
     void entry(const std::wstring& path, DWORD attributes, DWORD reparseTag, std::int64_t size) {
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLinkEntry(attributes, reparseTag))
-            return folder(path, attributes);
+            return tree(path, attributes);
+        file(path, attributes, size);
+    }
+
+    void file(const std::wstring& path, DWORD attributes, std::int64_t size) {
         if (!removeOne(path, attributes)) {
             removal.complete = false;
             return;
@@ -78,12 +92,32 @@ struct TreeRemoval {
         if (++removedFiles % kFilesPerReport == 0 && progress) progress(removal.bytes);
     }
 
-    void folder(const std::wstring& path, DWORD attributes) {
-        std::vector<WIN32_FIND_DATAW> children;
-        if (!listFolder(path, children)) removal.complete = false;
-        for (const auto& child : children)
-            entry(path + L"\\" + child.cFileName, child.dwFileAttributes, child.dwReserved0,
-                  isLinkEntry(child.dwFileAttributes, child.dwReserved0) ? 0 : sizeOf(child));
+    void enter(std::wstring path, DWORD attributes) {
+        OpenFolder folder{std::move(path), attributes, {}};
+        if (!listFolder(folder.path, folder.children)) removal.complete = false;
+        open.push_back(std::move(folder));
+    }
+
+    void tree(const std::wstring& path, DWORD attributes) {
+        enter(path, attributes);
+        while (!open.empty()) {
+            OpenFolder& top = open.back();
+            if (top.next == top.children.size()) {
+                removeEmptied(top.path, top.attributes);
+                open.pop_back();
+                continue;
+            }
+            const WIN32_FIND_DATAW& child = top.children[top.next++];
+            std::wstring childPath = top.path + L"\\" + child.cFileName;
+            const bool link = isLinkEntry(child.dwFileAttributes, child.dwReserved0);
+            if ((child.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !link)
+                enter(std::move(childPath), child.dwFileAttributes); // `top` is stale after this
+            else
+                file(childPath, child.dwFileAttributes, link ? 0 : sizeOf(child));
+        }
+    }
+
+    void removeEmptied(const std::wstring& path, DWORD attributes) {
         for (int attempt = 1; attempt <= kFolderRemovalAttempts; ++attempt) {
             if (removeOne(path, attributes)) return;
             const DWORD error = GetLastError();
@@ -94,15 +128,21 @@ struct TreeRemoval {
     }
 };
 
-std::int64_t measureFolder(const std::wstring& path) {
-    std::vector<WIN32_FIND_DATAW> children;
-    listFolder(path, children);
+std::int64_t measureFolder(const std::wstring& root) {
     std::int64_t total = 0;
-    for (const auto& child : children) {
-        if (isLinkEntry(child.dwFileAttributes, child.dwReserved0)) continue;
-        total += (child.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                     ? measureFolder(path + L"\\" + child.cFileName)
-                     : sizeOf(child);
+    std::vector<std::wstring> pending{root};
+    while (!pending.empty()) {
+        const std::wstring path = std::move(pending.back());
+        pending.pop_back();
+        std::vector<WIN32_FIND_DATAW> children;
+        listFolder(path, children);
+        for (const auto& child : children) {
+            if (isLinkEntry(child.dwFileAttributes, child.dwReserved0)) continue;
+            if (child.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                pending.push_back(path + L"\\" + child.cFileName);
+            else
+                total += sizeOf(child);
+        }
     }
     return total;
 }
@@ -124,7 +164,7 @@ bool isLinkEntry(DWORD attributes, DWORD reparseTag) {
 Removal removeTreeAt(const std::wstring& path, DWORD attributes, DWORD reparseTag,
                      const RemovalProgress& progress) {
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    TreeRemoval removal{progress, {}};
+    TreeRemoval removal{progress, {}, 0, {}};
     WIN32_FIND_DATAW entry{};
     const std::int64_t size = !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
                                       !isLinkEntry(attributes, reparseTag) && findEntry(path, entry)

@@ -87,6 +87,18 @@ std::string withLinesAfterHeader(std::string_view text, std::string_view lines) 
     return out;
 }
 
+// Drops every line of the main group that sets `key`: readers take the last
+// of repeated keys, so a mark written once must be the only one.
+std::string withoutMainKey(std::string_view text, std::string_view key) {
+    std::string out;
+    forEachLine(text, [&](const Line& line, bool inMain) {
+        const auto entry = inMain ? entryOf(line.body) : std::nullopt;
+        if (!entry || entry->key != key) out.append(line.body).append(line.terminator);
+        return true;
+    });
+    return out;
+}
+
 } // namespace
 
 bool isDesktopEntry(std::string_view text) {
@@ -123,8 +135,9 @@ std::string withAutostartEnabled(std::string_view text, bool enabled) {
 }
 
 std::string overrideOf(std::string_view systemText, bool enabled) {
-    return withLinesAfterHeader(withAutostartEnabled(systemText, enabled),
-                                std::string(kOverrideKey) + "=true\n");
+    return withLinesAfterHeader(
+        withoutMainKey(withAutostartEnabled(systemText, enabled), kOverrideKey),
+        std::string(kOverrideKey) + "=true\n");
 }
 
 bool isOverride(std::string_view text) {

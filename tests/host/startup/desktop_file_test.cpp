@@ -83,6 +83,18 @@ TEST(StartupDesktopFileTest, OverridesCarryTheirMark) {
     EXPECT_TRUE(autostartEnabled(overrideOf("[Desktop Entry]\nHidden=true\n", true)));
 }
 
+// Readers take the last of repeated keys: a mark the system file already
+// carries, in any of its main groups, must not outvote the one written.
+TEST(StartupDesktopFileTest, OverrideMarkIsTheOnlyOneOfItsKey) {
+    const char* system = "[Desktop Entry]\nX-Orvane-Override = no\nExec=agent\n"
+                         "[Desktop Entry]\nX-Orvane-Override=false\n";
+    for (const bool enabled : {false, true}) {
+        const std::string written = overrideOf(system, enabled);
+        EXPECT_TRUE(isOverride(written)) << written;
+        EXPECT_EQ(autostartEnabled(written), enabled) << written;
+    }
+}
+
 // An entry is named in the interface's language by the freedesktop rules
 // for localised keys: the most specific Name[...] that the locale matches.
 TEST(StartupDesktopFileTest, NameFollowsTheLocale) {
