@@ -20,6 +20,8 @@ Item {
     Component { id: ghostComponent; GhostButton { text: "Go" } }
     Component { id: errorComponent; ScanErrorText {} }
     Component { id: scanningComponent; ScanningView { title: "Scanning" } }
+    Component { id: fractionalComponent; FractionalText { text: "Downloads/2024/installers" } }
+    Component { id: wholeComponent; Text { text: "Downloads/2024/installers" } }
 
     function findText(item, wanted) {
         if (item.text !== undefined && item.text === wanted && item.visible) return item;
@@ -348,6 +350,29 @@ Item {
                                                      { count: Fmt.fmtCount(2), size: Fmt.fmtBytes(4096) })) !== null);
             mouseClick(close);
             tryVerify(() => done);
+        }
+    }
+
+    TestCase {
+        name: "FractionalText"
+        when: windowShown
+
+        // A size between two whole pixels is drawn between them, not rounded,
+        // and an elided one stays inside the width it is given.
+        function test_fractionalTextSizesBetweenWholePixels() {
+            const widthAt = size => {
+                const whole = createTemporaryObject(wholeComponent, root, { "font.pixelSize": size });
+                return whole.implicitWidth;
+            };
+            const text = createTemporaryObject(fractionalComponent, root, { pixelSize: 11.5 });
+            verify(text.implicitWidth > widthAt(11) && text.implicitWidth < widthAt(12),
+                   text.implicitWidth + " is not between " + widthAt(11) + " and " + widthAt(12));
+            fuzzyCompare(text.implicitWidth, widthAt(23) / 2, 0.5);
+
+            const narrow = createTemporaryObject(fractionalComponent, root,
+                                                 { pixelSize: 12.5, width: 60, elide: Text.ElideRight });
+            verify(narrow.truncated);
+            verify(narrow.children[0].contentWidth / 2 <= 60.5, narrow.children[0].contentWidth / 2 + " px drawn");
         }
     }
 }

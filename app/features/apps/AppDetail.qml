@@ -135,19 +135,19 @@ GlassCard {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            FractionalText {
                 Layout.fillWidth: true
                 text: I18n.revision, I18n.tr("apps.leftovers")
                 color: Theme.vel.textPrimary
-                font.pixelSize: 14 // 13.5: Qt sizes text in whole pixels
-                font.weight: 700
+                pixelSize: 13.5
+                weight: 700
             }
 
-            Text {
+            FractionalText {
                 Layout.fillWidth: true
                 text: I18n.revision, I18n.tr("apps.leftoversHint")
                 color: Theme.vel.textFaint
-                font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                pixelSize: 11.5
                 wrapMode: Text.Wrap
             }
         }

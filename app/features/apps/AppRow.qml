@@ -101,19 +101,19 @@ Item {
                 // width shrinks with it and would hold the elision.
                 TextMetrics {
                     id: nameWidth
-                    font: name.font
+                    font: name.layoutFont
                     text: row.name
                 }
 
-                Text {
+                FractionalText {
                     id: name
                     Layout.fillWidth: true
-                    Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
+                    Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth / 2) + 1
                     text: row.name
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.vel.textPrimary
-                    font.pixelSize: 14 // 13.5: Qt sizes text in whole pixels
-                    font.weight: 600
+                    pixelSize: 13.5
+                    weight: 600
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }

@@ -48,11 +48,11 @@ GlassCard {
                         font.weight: 800
                     }
 
-                    Text {
+                    FractionalText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: I18n.revision, I18n.tr("common.used")
                         color: Theme.vel.textFaint
-                        font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                        pixelSize: 11.5
                     }
                 }
             }

@@ -49,11 +49,11 @@ ColumnLayout {
             spacing: 8
             visible: header.dupes.selectionBarShown
 
-            Text {
+            FractionalText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: I18n.revision, I18n.tr("dupes.autoSelect")
                 color: Theme.vel.textFaint
-                font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
+                pixelSize: 12.5
             }
 
             Chip2 {

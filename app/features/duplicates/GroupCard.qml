@@ -58,13 +58,13 @@ GlassCard {
                 radius: 8
                 color: Qt.rgba(Theme.violet.r, Theme.violet.g, Theme.violet.b, 0.16)
 
-                Text {
+                FractionalText {
                     id: badge
                     anchors.centerIn: parent
                     text: card.copiesText
                     color: Theme.violet
-                    font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
-                    font.weight: 700
+                    pixelSize: 11.5
+                    weight: 700
                 }
             }
 

@@ -118,11 +118,11 @@ GlassCard {
                         font.weight: 800
                     }
 
-                    Text {
+                    FractionalText {
                         Layout.alignment: Qt.AlignRight
                         text: tile.countText
                         color: Theme.vel.textFaint
-                        font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                        pixelSize: 11.5
                     }
                 }
 

@@ -37,11 +37,11 @@ GlassCard {
                     font.weight: 800
                 }
 
-                Text {
+                FractionalText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: overview.junk.ofTotalText
                     color: Theme.vel.textFaint
-                    font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                    pixelSize: 11.5
                 }
             }
         }
@@ -74,20 +74,20 @@ GlassCard {
                         color: Theme.categoryColor(index)
                     }
 
-                    Text {
+                    FractionalText {
                         Layout.fillWidth: true
                         text: I18n.revision, overview.junk.categoryName(categoryId)
                         color: Theme.vel.textSecondary
-                        font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
+                        pixelSize: 12.5
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
 
-                    Text {
+                    FractionalText {
                         text: I18n.revision, Fmt.fmtBytes(size)
                         color: Theme.vel.textPrimary
-                        font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
-                        font.weight: 600
+                        pixelSize: 12.5
+                        weight: 600
                     }
                 }
             }

@@ -47,11 +47,11 @@ ColumnLayout {
             height: 36
             spacing: 8
 
-            Text {
+            FractionalText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: I18n.revision, I18n.tr("large.minSize")
                 color: Theme.vel.textFaint
-                font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
+                pixelSize: 12.5
             }
 
             Repeater {

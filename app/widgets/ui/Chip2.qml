@@ -63,12 +63,12 @@ Item {
             color: chip.contentColor
         }
 
-        Text {
+        FractionalText {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             color: chip.contentColor
-            font.pixelSize: 13 // 12.5: Qt sizes text in whole pixels
-            font.weight: 600
+            pixelSize: 12.5
+            weight: 600
 
             Behavior on color { ColorAnimation { duration: 160 } }
         }

@@ -88,24 +88,24 @@ Item {
             Layout.fillWidth: true
             spacing: 1
 
-            Text {
+            FractionalText {
                 Layout.fillWidth: true
                 text: row.item.name
                 // Set, so that it mirrors: a Latin name starts at the icon in Persian too.
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textPrimary
-                font.pixelSize: 14 // 13.5: Qt sizes text in whole pixels
-                font.weight: 600
+                pixelSize: 13.5
+                weight: 600
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
 
-            Text {
+            FractionalText {
                 Layout.fillWidth: true
                 text: UiRules.fileRowSubtitle(row.subtitle, row.item.path)
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textFaint
-                font.pixelSize: 12 // 11.5: Qt sizes text in whole pixels
+                pixelSize: 11.5
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
