@@ -78,7 +78,7 @@ std::string withLinesAfterHeader(std::string_view text, std::string_view lines) 
     forEachLine(text, [&](const Line& line, bool) {
         out.append(line.body).append(line.terminator);
         if (!inserted && groupOf(line.body) == kMainGroup) {
-            if (line.terminator.empty()) out += '\n';
+            if (!line.terminator.ends_with('\n')) out += '\n';
             out += lines;
             inserted = true;
         }

@@ -58,6 +58,8 @@ TEST(StartupDesktopFileTest, RewritesChangeOnlyTheStateLines) {
          "[Desktop Entry]\nHidden=true\nX-GNOME-Autostart-enabled=false\n"},
         {"[Desktop Entry]\nExec=a\n", true, "[Desktop Entry]\nExec=a\n"},
         {"[Desktop Entry]", false, "[Desktop Entry]\nHidden=true\n"},
+        // A last line ended by a carriage return alone is not ended yet.
+        {"[Desktop Entry]\r", false, "[Desktop Entry]\r\nHidden=true\n"},
         {"[Desktop Entry]\nExec=a\n[Desktop Action b]\nHidden=true\n", false,
          "[Desktop Entry]\nHidden=true\nExec=a\n[Desktop Action b]\nHidden=true\n"},
         {"[Desktop Entry]\nName[fa]=برنامه\n", false,
