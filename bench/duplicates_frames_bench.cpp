@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 using namespace orvane;
 
@@ -173,10 +174,10 @@ int main(int argc, char* argv[]) {
     app::ScriptedHost host(dispatcher.nativeChannel(), dispatcher.eventChannel());
     app::ScriptedAnswer home;
     home.reply = host::Value(std::string("/home/sara"));
-    host.answer("homeDir", home);
+    host.answer("homeDir", std::move(home));
     app::ScriptedAnswer found;
     found.reply = groupsReply(groups);
-    host.answer("scanDuplicates", found);
+    host.answer("scanDuplicates", std::move(found));
 
     app::loadAppFonts();
     app::I18n::instance().setLocale(QStringLiteral("en"));

@@ -77,7 +77,10 @@ bool ScriptedHost::loadFile(const QString& path, QString* error) {
 }
 
 void ScriptedHost::answer(const std::string& method, ScriptedAnswer answer) {
-    answerInTurn(method, {std::move(answer)});
+    // Not a braced list: its element would be copied, not moved.
+    std::vector<ScriptedAnswer> answers;
+    answers.push_back(std::move(answer));
+    answerInTurn(method, std::move(answers));
 }
 
 void ScriptedHost::answerInTurn(const std::string& method, std::vector<ScriptedAnswer> answers) {
