@@ -48,8 +48,10 @@ inline std::int64_t pathSize(const std::string& path, const std::atomic<bool>& c
     return measurePath(path, cancel).bytes;
 }
 
-// The per-thread set-up a worker needs for its whole life (a COM
-// single-threaded apartment on Windows; nothing elsewhere).
+// The per-thread set-up a worker needs for its whole life, and its undoing
+// before the worker's reply is queued (a COM single-threaded apartment on
+// Windows; on Linux, OpenSSL's per-thread state is freed at the end, since a
+// detached worker may not have finished exiting when the process does).
 class ThreadApartment {
   public:
     ThreadApartment();

@@ -1,5 +1,6 @@
 #include "../platform.h"
 
+#include <openssl/crypto.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +27,10 @@ std::int64_t modifiedTime(const std::string& path) {
 }
 
 ThreadApartment::ThreadApartment() = default;
-ThreadApartment::~ThreadApartment() = default;
+
+ThreadApartment::~ThreadApartment() {
+    OPENSSL_thread_stop();
+}
 
 Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()>, std::string&) {
     return frontEndPoster;
