@@ -2,10 +2,15 @@
 // discs and shadow nine-patches.
 
 #include "widgets/ui/art_provider.h"
+#include "widgets/ui/backdrop_mesh.h"
+#include "widgets/ui/backdrop_picture.h"
 #include "widgets/ui/soft_art.h"
 
 #include <QGuiApplication>
+#include <QSGGeometry>
 #include <QTest>
+#include <algorithm>
+#include <memory>
 
 using namespace orvane::app::ui;
 
@@ -73,6 +78,65 @@ class SoftArtTest : public QObject {
         const QImage shadow = boxShadow(QSizeF(120, 42), 21, 9, QColor(Qt::black));
         QVERIFY(!shadow.isNull());
         QVERIFY(shadow.width() > shadow.height());
+    }
+
+    void backdropIsAnOpaqueDiagonalGradientUnderItsGlows() {
+        const QSizeF item(400, 200);
+        const QColor topLeft(0x10, 0x20, 0x30), bottomRight(0x50, 0x60, 0x70);
+        const QImage plain = paintBackdrop(QSize(100, 50), item, {topLeft, bottomRight}, {});
+        QVERIFY(!plain.hasAlphaChannel());
+        auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+                   std::abs(a.blue() - b.blue()) <= 3;
+        };
+        QVERIFY(near(plain.pixelColor(0, 0), topLeft));
+        QVERIFY(near(plain.pixelColor(99, 49), bottomRight));
+
+        // A red glow centred on (300, 50) of the item: pixel (75, 12) of the picture.
+        const BackdropGlow glow{QPointF(300, 50), 40, 24, QColor(255, 0, 0, 128)};
+        const QImage lit = paintBackdrop(QSize(100, 50), item, {topLeft, bottomRight}, {glow});
+        QVERIFY(lit.pixelColor(75, 12).red() > plain.pixelColor(75, 12).red() + 40);
+        QCOMPARE(lit.pixelColor(2, 47), plain.pixelColor(2, 47));
+    }
+
+    void backdropMeshSpansTheItemInTheSamplesColours_data() {
+        QTest::addColumn<QSizeF>("item");
+        QTest::newRow("window") << QSizeF(1280, 800);
+        QTest::newRow("one pixel") << QSizeF(1, 1);
+        QTest::newRow("past 16-bit indices at the usual cell") << QSizeF(16000, 9000);
+    }
+
+    void backdropMeshSpansTheItemInTheSamplesColours() {
+        QFETCH(QSizeF, item);
+        const QSize size = meshSampleSize(item);
+        QImage samples(size, QImage::Format_RGB32);
+        for (int j = 0; j < size.height(); ++j)
+            for (int i = 0; i < size.width(); ++i)
+                samples.setPixel(i, j, qRgb(i % 256, j % 256, 7));
+        const std::unique_ptr<QSGGeometry> mesh(newBackdropMesh(samples, item));
+
+        const int across = size.width() + 2, down = size.height() + 2;
+        QCOMPARE(mesh->vertexCount(), across * down);
+        QCOMPARE(mesh->indexCount(), (across - 1) * (down - 1) * 6);
+        const quint16* indices = mesh->indexDataAsUShort();
+        QVERIFY(std::all_of(indices, indices + mesh->indexCount(),
+                            [&](quint16 index) { return index < mesh->vertexCount(); }));
+
+        const QSGGeometry::ColoredPoint2D* vertices = mesh->vertexDataAsColoredPoint2D();
+        auto colourOf = [](const QSGGeometry::ColoredPoint2D& v) { return qRgb(v.r, v.g, v.b); };
+        const QSGGeometry::ColoredPoint2D& first = vertices[0];
+        const QSGGeometry::ColoredPoint2D& last = vertices[mesh->vertexCount() - 1];
+        QCOMPARE(QPointF(first.x, first.y), QPointF(0, 0));
+        QCOMPARE(QPointF(last.x, last.y), QPointF(item.width(), item.height()));
+        QCOMPARE(colourOf(first), samples.pixel(0, 0));
+        QCOMPARE(colourOf(last), samples.pixel(size.width() - 1, size.height() - 1));
+        // The first inner vertex stands at the centre of the first sample.
+        const QSGGeometry::ColoredPoint2D& inner = vertices[across + 1];
+        QCOMPARE(inner.x, float(0.5 * item.width() / size.width()));
+        QCOMPARE(inner.y, float(0.5 * item.height() / size.height()));
+        QCOMPARE(colourOf(inner), samples.pixel(0, 0));
+        QVERIFY(std::all_of(vertices, vertices + mesh->vertexCount(),
+                            [](const QSGGeometry::ColoredPoint2D& v) { return v.a == 255; }));
     }
 };
 

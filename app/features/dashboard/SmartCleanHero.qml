@@ -92,9 +92,10 @@ GlassCard {
             smooth: true
             mipmap: true
             Accessible.ignored: true
-            // Floats 10 pixels up and back down, 2.6 s each way.
+            // Floats 10 pixels up and back down, 2.6 s each way, in steps of
+            // half a pixel (a smaller step draws nothing visible).
             transform: Translate {
-                y: -10 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 5.2)) / 2
+                y: -Math.round(10 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 5.2))) / 2
             }
         }
     }

@@ -8,10 +8,9 @@ import Orvane.Ui
 // current page; the caption buttons sit in the window's top right corner,
 // above everything. Right to left, the whole shell is mirrored but the
 // caption buttons.
-Rectangle {
+Item {
     id: shell
 
-    color: Theme.vel.background
     LayoutMirroring.enabled: Theme.isRtl
     LayoutMirroring.childrenInherit: true
 
