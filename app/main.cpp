@@ -54,8 +54,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(orvane::app::appVersion());
     // Lets the desktop match the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.Orvane"));
-    QGuiApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/Orvane/assets/branding/logo_square_512.png")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     orvane::app::loadAppFonts();
     // The saved language, direction and theme are in place before the first frame.
@@ -80,5 +78,14 @@ int main(int argc, char* argv[]) {
     if (!options.grabFile.isEmpty())
         orvane::app::grabAfterFirstFrame(*window, options.grabFile, options.grabDelayMs);
     orvane::app::showMainWindow(*window);
+    // The icon is decoded and handed to the desktop after the first frame: the
+    // window needs none to appear, and this one is large.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            QGuiApplication::setWindowIcon(
+                QIcon(QStringLiteral(":/Orvane/assets/branding/logo_square_512.png")));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return QApplication::exec();
 }

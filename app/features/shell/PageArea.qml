@@ -1,15 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Orvane.About
-import Orvane.Apps
 import Orvane.Core
-import Orvane.Dashboard
-import Orvane.Disk
-import Orvane.Junk
-import Orvane.Large
-import Orvane.Duplicates
-import Orvane.Settings
-import Orvane.Optimize
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
@@ -18,50 +9,31 @@ import Orvane.Optimize
 Item {
     id: area
 
-    readonly property var titleKeys: ["nav.dashboard", "nav.junk", "nav.large", "nav.duplicates",
-                                      "nav.apps", "nav.optimize", "nav.disk", "nav.settings",
-                                      "nav.about"]
     readonly property int section: NavNotifier.section
     readonly property alias currentPage: stack.currentItem
 
-    // The page of each destination, by AppSection; a destination without a
-    // page of its own yet shows a placeholder with its title.
-    function pageComponent(section) {
-        switch (section) {
-        case AppSection.Dashboard: return dashboardPage;
-        case AppSection.Junk: return junkPage;
-        case AppSection.Disk: return diskPage;
-        case AppSection.Large: return largePage;
-        case AppSection.Duplicates: return duplicatesPage;
-        case AppSection.Settings: return settingsPage;
-        case AppSection.About: return aboutPage;
-        case AppSection.Apps: return appsPage;
-        case AppSection.Optimize: return optimizePage;
-        default: return placeholderPage;
-        }
-    }
-
-    function pageProperties(section) {
-        return pageComponent(section) === placeholderPage ? { titleKey: titleKeys[section] } : {};
-    }
-
-    Component { id: dashboardPage; DashboardPage { objectName: "dashboardPage" } }
-    Component { id: junkPage; JunkPage { objectName: "junkPage" } }
-    Component { id: diskPage; DiskPage { objectName: "diskPage" } }
-    Component { id: largePage; LargeFilesPage { objectName: "largePage" } }
-    Component { id: duplicatesPage; DuplicatesPage { objectName: "duplicatesPage" } }
-    Component { id: settingsPage; SettingsPage { objectName: "settingsPage" } }
-    Component { id: aboutPage; AboutPage { objectName: "aboutPage" } }
-    Component { id: appsPage; UninstallerPage { objectName: "appsPage" } }
-    Component { id: optimizePage; OptimizerPage { objectName: "optimizePage" } }
-    Component { id: placeholderPage; PlaceholderPage {} }
+    // The page of each destination, by AppSection: its document and the name
+    // it is found by. A page's document is read the first time it is shown,
+    // so start-up reads only the first page's, not every page's.
+    readonly property var pages: [
+        { document: "qrc:/Orvane/Dashboard/DashboardPage.qml", name: "dashboardPage" },
+        { document: "qrc:/Orvane/Junk/JunkPage.qml", name: "junkPage" },
+        { document: "qrc:/Orvane/Large/LargeFilesPage.qml", name: "largePage" },
+        { document: "qrc:/Orvane/Duplicates/DuplicatesPage.qml", name: "duplicatesPage" },
+        { document: "qrc:/Orvane/Apps/UninstallerPage.qml", name: "appsPage" },
+        { document: "qrc:/Orvane/Optimize/OptimizerPage.qml", name: "optimizePage" },
+        { document: "qrc:/Orvane/Disk/DiskPage.qml", name: "diskPage" },
+        { document: "qrc:/Orvane/Settings/SettingsPage.qml", name: "settingsPage" },
+        { document: "qrc:/Orvane/About/AboutPage.qml", name: "aboutPage" }
+    ]
 
     // A window made with another destination than the first sees the change
     // while it is built; the first page is pushed once, when it completes.
     onSectionChanged: if (stack.depth > 0)
-                          stack.replace(null, pageComponent(section), pageProperties(section),
+                          stack.replace(null, pages[section].document, { objectName: pages[section].name },
                                         T.StackView.ReplaceTransition)
-    Component.onCompleted: stack.push(pageComponent(section), pageProperties(section), T.StackView.Immediate)
+    Component.onCompleted: stack.push(pages[section].document, { objectName: pages[section].name },
+                                      T.StackView.Immediate)
 
     T.StackView {
         id: stack
