@@ -4,8 +4,10 @@
 // sidebar's pulsing dot and the scan orb while no scan runs. They move with
 // `ornamentTime`, in seconds, which advances kOrnamentFps times a second
 // while they run and stands still otherwise, so every ornament moves in the
-// same frame and the renderer sleeps between frames (their motion is slow:
-// half a pixel a step at most, which antialiased drawing shows as smooth).
+// same frame and the renderer sleeps between frames. Their motion is slow:
+// three quarters of a pixel a step at most, which antialiased drawing shows
+// as smooth; without a GPU every frame redraws the whole window, so each step
+// a second is worth saving.
 //
 // The ornaments run while a window of the app can be seen (not minimised,
 // not hidden, and not fully covered where the windowing system tells) and the
@@ -40,7 +42,7 @@ class Motion : public QObject {
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
   public:
-    static constexpr int kOrnamentFps = 12;
+    static constexpr int kOrnamentFps = 8;
 
     static Motion& instance();
     static Motion* create(QQmlEngine*, QJSEngine*);

@@ -92,10 +92,9 @@ GlassCard {
             smooth: true
             mipmap: true
             Accessible.ignored: true
-            // Floats 10 pixels up and back down, 2.6 s each way, in steps of
-            // half a pixel (a smaller step draws nothing visible).
+            // Floats 10 pixels up and back down, 2.6 s each way.
             transform: Translate {
-                y: -Math.round(10 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 5.2))) / 2
+                y: -10 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 5.2)) / 2
             }
         }
     }

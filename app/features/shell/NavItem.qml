@@ -93,11 +93,8 @@ Item {
         height: 12
         colors: Theme.accentGradient
         visible: item.current
-        // In steps of half a pixel: a clock tick that moves the edge by less
-        // draws nothing new, and the renderer sleeps through it.
-        diameter: item.current
-                  ? Math.round(14 * (0.6 + 0.65 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 2.4)) / 2)) / 2
-                  : 7
+        diameter: item.current ? 7 * (0.6 + 0.65 * (1 - Math.cos(2 * Math.PI * Motion.ornamentTime / 2.4)) / 2)
+                               : 7
     }
 
     MouseArea {

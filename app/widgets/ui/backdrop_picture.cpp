@@ -32,20 +32,23 @@ QList<BackdropGlow> toGlows(const QVariantList& list) {
 
 } // namespace
 
-QImage paintBackdrop(QSize pictureSize, QSizeF itemSize, const QList<QColor>& colors,
-                     const QList<BackdropGlow>& glows) {
+QImage paintBackdrop(QSize pictureSize, const QTransform& itemToPicture, QSizeF itemSize,
+                     const QList<QColor>& colors, const QList<BackdropGlow>& glows) {
     QImage picture(pictureSize, QImage::Format_RGB32);
     picture.fill(colors.isEmpty() ? QColor(Qt::black) : colors.first());
     if (pictureSize.isEmpty() || itemSize.isEmpty()) return picture;
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(pictureSize.width() / itemSize.width(), pictureSize.height() / itemSize.height());
+    // The gradient fills every pixel, also those whose centre lies on the
+    // item's far edges, which a fill of the item's own rectangle leaves out.
     if (colors.size() > 1) {
-        QLinearGradient gradient(QPointF(0, 0), QPointF(itemSize.width(), itemSize.height()));
+        QLinearGradient gradient(itemToPicture.map(QPointF(0, 0)),
+                                 itemToPicture.map(QPointF(itemSize.width(), itemSize.height())));
         for (qsizetype i = 0; i < colors.size(); ++i)
             gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
-        painter.fillRect(QRectF(QPointF(0, 0), itemSize), gradient);
+        painter.fillRect(picture.rect(), gradient);
     }
+    painter.setTransform(itemToPicture);
     for (const BackdropGlow& glow : glows) {
         if (glow.color.alpha() == 0 || glow.radius <= 0) continue;
         const double extent = glow.radius + blurReach(glow.sigma);
@@ -117,7 +120,9 @@ QSGNode* BackdropPicture::updatePictureNode(QSGImageNode* node) {
         const QSize pictureSize(
             std::max(1, static_cast<int>(std::ceil(itemSize.width() * kPictureScale))),
             std::max(1, static_cast<int>(std::ceil(itemSize.height() * kPictureScale))));
-        const QImage picture = paint(pictureSize);
+        const QImage picture =
+            paint(pictureSize, QTransform::fromScale(pictureSize.width() / itemSize.width(),
+                                                     pictureSize.height() / itemSize.height()));
         node->setTexture(window()->createTextureFromImage(picture));
         node->setSourceRect(QRectF(QPointF(0, 0), picture.size()));
     }
@@ -130,17 +135,22 @@ QSGNode* BackdropPicture::updateMeshNode(QSGGeometryNode* node) {
         node = new QSGGeometryNode;
         node->setMaterial(new QSGVertexColorMaterial);
         node->setFlag(QSGNode::OwnsMaterial);
-        node->setGeometry(newBackdropMesh(paint(meshSampleSize(size())), size()));
+        node->setGeometry(newBackdropMesh(paintGrid(), size()));
         node->setFlag(QSGNode::OwnsGeometry);
     } else if (m_stale) {
-        fillBackdropMesh(*node->geometry(), paint(meshSampleSize(size())), size());
+        fillBackdropMesh(*node->geometry(), paintGrid(), size());
         node->markDirty(QSGNode::DirtyGeometry);
     }
     return node;
 }
 
-QImage BackdropPicture::paint(QSize pictureSize) const {
-    return paintBackdrop(pictureSize, size(), toColors(m_colors), toGlows(m_glows));
+QImage BackdropPicture::paint(QSize pictureSize, const QTransform& itemToPicture) const {
+    return paintBackdrop(pictureSize, itemToPicture, size(), toColors(m_colors), toGlows(m_glows));
+}
+
+QImage BackdropPicture::paintGrid() const {
+    const QSize grid = meshGridSize(size());
+    return paint(grid, meshGridTransform(grid, size()));
 }
 
 } // namespace orvane::app::ui

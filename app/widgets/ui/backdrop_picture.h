@@ -22,6 +22,7 @@
 #include <QList>
 #include <QPointF>
 #include <QQuickItem>
+#include <QTransform>
 #include <QVariantList>
 
 class QSGGeometryNode;
@@ -36,9 +37,10 @@ struct BackdropGlow {
     QColor color;
 };
 
-// The picture of a backdrop of itemSize, drawn into an image of pictureSize.
-QImage paintBackdrop(QSize pictureSize, QSizeF itemSize, const QList<QColor>& colors,
-                     const QList<BackdropGlow>& glows);
+// The picture of a backdrop of itemSize, drawn into an image of pictureSize
+// through itemToPicture.
+QImage paintBackdrop(QSize pictureSize, const QTransform& itemToPicture, QSizeF itemSize,
+                     const QList<QColor>& colors, const QList<BackdropGlow>& glows);
 
 class BackdropPicture : public QQuickItem {
     Q_OBJECT
@@ -68,7 +70,8 @@ class BackdropPicture : public QQuickItem {
     void repaint();
     QSGNode* updatePictureNode(QSGImageNode* node);
     QSGNode* updateMeshNode(QSGGeometryNode* node);
-    QImage paint(QSize pictureSize) const;
+    QImage paint(QSize pictureSize, const QTransform& itemToPicture) const;
+    QImage paintGrid() const;
 
     QVariantList m_colors;
     QVariantList m_glows;
