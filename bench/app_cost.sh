@@ -5,15 +5,18 @@
 # display (Xvfb, no GPU, a plain window manager), under Qt Quick's OpenGL
 # renderer (Mesa's llvmpipe here) and under its software renderer.
 #
-#   bench/app_cost.sh [-s SECONDS] [-a APP] [-b BARE] [-k]
+#   bench/app_cost.sh [-s SECONDS] [-n STARTS] [-a APP] [-b BARE] [-k]
 #
 #   -s SECONDS  how long each share of a core is measured (default 30)
+#   -n STARTS   how many starts the first frame is timed over (default 5)
 #   -a APP      measure this orvane instead of building one (another build,
 #               another commit); -b BARE likewise for the floor
 #   -k          keep the logs (their folder is printed at the end)
 #
 # For each renderer and program it prints: the time from start to the first
-# frame drawn (the scene graph's own frame log), the resident memory 10 s
+# frame drawn (the scene graph's own frame log; the median of STARTS starts,
+# with the fastest and slowest, as one start varies by a third on a small
+# machine), the resident memory 10 s
 # after start, the share of one core used idling (the process's own user and
 # system time from /proc over SECONDS, all its threads), the same once the
 # window is minimised, and, for the app, idling with ORVANE_REDUCE_MOTION=1.
@@ -27,11 +30,11 @@
 set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO=$(dirname "$HERE")
-SECONDS_MEASURED=30 KEEP="" APP="" BARE=""
+SECONDS_MEASURED=30 STARTS=5 KEEP="" APP="" BARE=""
 usage() { sed -n '2,26p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
-while getopts "s:a:b:kh" opt; do
+while getopts "s:n:a:b:kh" opt; do
   case $opt in
-    s) SECONDS_MEASURED=$OPTARG ;; a) APP=$OPTARG ;; b) BARE=$OPTARG ;; k) KEEP=1 ;;
+    s) SECONDS_MEASURED=$OPTARG ;; n) STARTS=$OPTARG ;; a) APP=$OPTARG ;; b) BARE=$OPTARG ;; k) KEEP=1 ;;
     h) usage 0 ;; *) usage 2 ;;
   esac
 done
@@ -108,35 +111,55 @@ start() {
   mkdir -p "$home"
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
       XDG_DATA_HOME="$home/.local/share" ORVANE_UPDATE_URL=none: QT_QPA_PLATFORM=xcb \
-      QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" "${envs[@]}" "$@" \
+      QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" \
+      QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{category}: %{message}" "${envs[@]}" "$@" \
       >"$WORK/$name.log" 2>&1 &
   echo $!
 }
 
-# Milliseconds from START_NS until the first frame appears in LOG.
+# Milliseconds from START_NS until the first frame, from the time stamp the
+# program wrote on the line of its first frame in LOG. The log is looked at
+# only a few times a second: a busy wait beside a starting program slows it
+# down, the more so the more threads it starts.
 first_frame_ms() {
-  local log=$1 start_ns=$2
-  for _ in $(seq 4000); do
-    if grep -qi "frame rendered" "$log" 2>/dev/null; then
-      echo $((($(now_ns) - start_ns) / 1000000))
+  local log=$1 start_ns=$2 line
+  for _ in $(seq 100); do
+    line=$(grep -m 1 -i "frame rendered" "$log" 2>/dev/null || true)
+    if [ -n "$line" ]; then
+      echo $((($(date -d "${line%% *}" +%s%N) - start_ns) / 1000000))
       return
     fi
-    sleep 0.005
+    sleep 0.2
   done
   echo "none"
 }
 
 rss_mb() { awk '/^VmRSS/ { printf "%.0f MB", $2 / 1024 }' "/proc/$1/status"; }
 
+# first_frames NAME RENDERER_ENV... -- CMD: the first frame over STARTS starts,
+# as "median ms (fastest–slowest)".
+first_frames() {
+  local name=$1; shift
+  local times=() t0 pid
+  for i in $(seq "$STARTS"); do
+    t0=$(now_ns)
+    pid=$(start "$name-start$i" "$@")
+    times+=("$(first_frame_ms "$WORK/$name-start$i.log" "$t0")")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
+    printf "%s ms (%s–%s)", t[int((NR + 1) / 2)], t[1], t[NR] }'
+}
+
 # measure NAME RENDERER_ENV... -- CMD: one program under one renderer.
 measure() {
   local name=$1; shift
-  local t0 pid ff rss idle minimised win
-  t0=$(now_ns)
+  local pid ff rss idle minimised win
+  ff=$(first_frames "$name" "$@")
   pid=$(start "$name" "$@")
   PIDS+=("$pid")
-  ff=$(first_frame_ms "$WORK/$name.log" "$t0")
-  sleep $(awk -v ns="$(($(now_ns) - t0))" 'BEGIN { s = 10 - ns / 1e9; print (s > 0 ? s : 0) }')
+  sleep 10
   rss=$(rss_mb "$pid")
   sleep 2
   idle=$(share "$pid")
@@ -145,7 +168,7 @@ measure() {
   sleep 3
   minimised=$(share "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  printf '%-28s first frame %5s ms   RSS at 10 s %7s\n' "$name" "$ff" "$rss"
+  printf '%-28s first frame %s   RSS at 10 s %s\n' "$name" "$ff" "$rss"
   printf '%-28s idle     %s\n' "" "$idle"
   printf '%-28s minimised %s\n' "" "$minimised"
 }
