@@ -6,8 +6,8 @@
 // item, looks the same as a full one: as a grid of vertex colours (see
 // backdrop_mesh.h) on a hardware renderer, as a picture of a quarter of the
 // item's size scaled up with smoothing on the software one. A change costs a
-// small paint; frames in between draw what is already there, without the
-// layer, the blending and the second frame that refreshing a layer takes.
+// small paint; frames in between draw what is already there, without a layer
+// over the whole window and the second frame that refreshing a layer takes.
 //
 // Contract: the QML type BackdropPicture; `colors` are spread evenly from 0
 // to 1 and should be opaque; each of `glows` is a map with a centre `x`,
