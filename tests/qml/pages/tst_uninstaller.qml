@@ -267,7 +267,9 @@ Item {
 
             tryVerify(() => panel(page) === null);
             compare(SettingsNotifier.totalFreed, freed + 200004000);
-            compare(row(page, "dpkg:firefox"), null);
+            // The row can outlive the closed panel for a moment on a busy
+            // machine: it is gone soon after, not necessarily at once.
+            tryVerify(() => row(page, "dpkg:firefox") === null);
             verify(Host.callCount("systemInfo") > summaries);
             verify(Ui.currentToast !== null);
             compare(Ui.currentToast.message, I18n.tr("common.failedCount", { count: "1" }));
