@@ -1,5 +1,6 @@
 #include "art_provider.h"
 
+#include "gradient_rect.h"
 #include "soft_art.h"
 
 #include <QFile>
@@ -70,8 +71,7 @@ QImage renderIcon(const QString& name, QSize side, const QList<QColor>& colors) 
         p.fillRect(image.rect(), colors.first());
     } else {
         QLinearGradient gradient(QPointF(0, 0), QPointF(side.width(), side.height()));
-        for (qsizetype i = 0; i < colors.size(); ++i)
-            gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
+        setEvenStops(gradient, colors);
         p.fillRect(image.rect(), gradient);
     }
     return image;

@@ -44,8 +44,7 @@ QImage paintBackdrop(QSize pictureSize, const QTransform& itemToPicture, QSizeF 
     if (colors.size() > 1) {
         QLinearGradient gradient(itemToPicture.map(QPointF(0, 0)),
                                  itemToPicture.map(QPointF(itemSize.width(), itemSize.height())));
-        for (qsizetype i = 0; i < colors.size(); ++i)
-            gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
+        setEvenStops(gradient, colors);
         painter.fillRect(picture.rect(), gradient);
     }
     painter.setTransform(itemToPicture);

@@ -18,10 +18,7 @@ void GradientDisc::paint(QPainter* painter) {
     const QRectF box(width() / 2 - m_diameter / 2, height() / 2 - m_diameter / 2, m_diameter,
                      m_diameter);
     QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    const qsizetype last = colors.size() - 1;
-    for (qsizetype i = 0; i <= last; ++i)
-        gradient.setColorAt(last == 0 ? 0 : double(i) / double(last), colors[i]);
-    if (last == 0) gradient.setColorAt(1, colors.first());
+    setEvenStops(gradient, colors);
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
     painter->drawEllipse(box);

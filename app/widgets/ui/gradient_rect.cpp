@@ -15,6 +15,16 @@ QList<QColor> toColors(const QVariantList& list) {
     return colors;
 }
 
+void setEvenStops(QGradient& gradient, const QList<QColor>& colors) {
+    if (colors.size() == 1) {
+        gradient.setColorAt(0, colors.first());
+        gradient.setColorAt(1, colors.first());
+        return;
+    }
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
+}
+
 GradientRect::GradientRect(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
 }
@@ -29,12 +39,7 @@ void GradientRect::paint(QPainter* painter) {
     QPainterPath shape;
     shape.addRoundedRect(box, r, r);
     QLinearGradient gradient(QPointF(0, 0), QPointF(width(), height()));
-    if (colors.size() == 1) {
-        gradient.setColorAt(0, colors.first());
-        gradient.setColorAt(1, colors.first());
-    }
-    for (qsizetype i = 0; colors.size() > 1 && i < colors.size(); ++i)
-        gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
+    setEvenStops(gradient, colors);
     painter->fillPath(shape, gradient);
     if (m_borderWidth > 0 && m_borderColor.alpha() > 0)
         painter->strokePath(shape, QPen(m_borderColor, m_borderWidth));

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
+#include <QGradient>
 #include <QQuickPaintedItem>
 #include <QVariantList>
 
@@ -51,5 +52,8 @@ class GradientRect : public QQuickPaintedItem {
 
 // The colours of a QML colour list, in order.
 QList<QColor> toColors(const QVariantList& list);
+
+// Spreads colours evenly over a gradient from 0 to 1; one colour fills it flat.
+void setEvenStops(QGradient& gradient, const QList<QColor>& colors);
 
 } // namespace orvane::app::ui
