@@ -16,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -54,7 +53,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(orvane::app::appVersion());
     // Lets the desktop match the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.Orvane"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The window's documents are read on the engine's own thread while the
+    // fonts, the saved settings and the host start here.
+    QQmlApplicationEngine engine;
+    orvane::app::startReadingMainWindow(engine);
     orvane::app::loadAppFonts();
     // The saved language, direction and theme are in place before the first frame.
     orvane::app::I18n::instance();
@@ -70,7 +72,6 @@ int main(int argc, char* argv[]) {
     }
     orvane::host::services::setFolderPicker(orvane::app::pickFolderWithDialog);
 
-    QQmlApplicationEngine engine;
     QQuickWindow* window = orvane::app::loadMainWindow(engine);
     if (!window) return 1;
 

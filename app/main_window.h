@@ -13,6 +13,12 @@ class QQuickWindow;
 
 namespace orvane::app {
 
+// Starts reading the root window's documents, and the modules they import, on
+// the engine's loader thread, and returns at once: the start-up work that
+// follows runs meanwhile, and loadMainWindow() finds them read or waits for
+// the rest.
+void startReadingMainWindow(QQmlApplicationEngine& engine);
+
 // Loads the app's root QML window into the engine: the window, or null when
 // loading failed.
 QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine);

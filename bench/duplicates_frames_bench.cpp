@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -181,7 +180,6 @@ int main(int argc, char* argv[]) {
 
     app::loadAppFonts();
     app::I18n::instance().setLocale(QStringLiteral("en"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     app::NavNotifier::instance().setSection(app::AppSection::Duplicates);
     QQmlApplicationEngine engine;
     QQuickWindow* window = app::loadMainWindow(engine);

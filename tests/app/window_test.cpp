@@ -26,6 +26,7 @@ class WindowTest : public QObject {
     void startsHiddenWithItsSizeAndBackground();
     void opensCentredAndFocused();
     void persianMirrorsTheWholeWindow();
+    void appearsWithTheShellThenThePageEnters();
 
   private:
     bool contentMirrored() const;
@@ -43,6 +44,8 @@ void WindowTest::initTestCase() {
 
 void WindowTest::init() {
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // As the app starts: the documents are read ahead, then the window made.
+    startReadingMainWindow(*m_engine);
     m_window = loadMainWindow(*m_engine);
     QVERIFY(m_window);
 }
@@ -80,6 +83,20 @@ void WindowTest::persianMirrorsTheWholeWindow() {
     QVERIFY(Theme::instance()->isRtl());
     languages.setLocale(QStringLiteral("en"));
     QVERIFY(!contentMirrored());
+}
+
+void WindowTest::appearsWithTheShellThenThePageEnters() {
+    auto* pages = m_window->findChild<QQuickItem*>(QStringLiteral("pageArea"));
+    QVERIFY(pages);
+    QVERIFY(m_window->findChild<QQuickItem*>(QStringLiteral("sidebar")));
+    QCOMPARE(pages->property("currentPage").value<QQuickItem*>(), nullptr);
+
+    showMainWindow(*m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QQuickItem* page = nullptr;
+    QTRY_VERIFY((page = pages->property("currentPage").value<QQuickItem*>()));
+    QCOMPARE(page->objectName(), QStringLiteral("dashboardPage"));
+    QTRY_COMPARE(page->opacity(), 1.0);
 }
 
 bool WindowTest::contentMirrored() const {

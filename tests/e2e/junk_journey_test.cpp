@@ -73,6 +73,10 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     auto& junk = app::JunkNotifier::instance();
     auto& settings = app::SettingsNotifier::instance();
 
+    // The dashboard enters just after the window's first frame; a click on it
+    // while it still rises into place could land beside its target.
+    QTRY_VERIFY(find("dashboardPage") && find("dashboardPage")->opacity() == 1.0 &&
+                find("dashboardPage")->y() == 0.0);
     click(find("smartCleanButton"));
     QCOMPARE(app::NavNotifier::instance().section(), app::AppSection::Junk);
     QTRY_COMPARE_WITH_TIMEOUT(junk.status(), app::ScanStatus::Done, 20000);

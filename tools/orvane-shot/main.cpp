@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -111,7 +110,6 @@ int main(int argc, char* argv[]) {
     app::DuplicatesNotifier::instance().setFileCheck([](const app::FileItem&) { return true; });
 
     app::loadAppFonts();
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     applyLookAndPage(*options);
 
     QQmlApplicationEngine engine;

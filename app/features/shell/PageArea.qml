@@ -27,13 +27,34 @@ Item {
         { document: "qrc:/Orvane/About/AboutPage.qml", name: "aboutPage" }
     ]
 
+    function showFirstPage(operation) {
+        stack.push(pages[section].document, { objectName: pages[section].name }, operation);
+    }
+
     // A window made with another destination than the first sees the change
     // while it is built; the first page is pushed once, when it completes.
     onSectionChanged: if (stack.depth > 0)
                           stack.replace(null, pages[section].document, { objectName: pages[section].name },
                                         T.StackView.ReplaceTransition)
-    Component.onCompleted: stack.push(pages[section].document, { objectName: pages[section].name },
-                                      T.StackView.Immediate)
+    // A window built hidden first appears with the shell alone, sooner, and
+    // its first page then enters as a change of destination does. The page is
+    // made after that frame is done, not while it is being drawn.
+    Component.onCompleted: {
+        if (Window.window && !Window.window.visible)
+            firstFrame.enabled = true;
+        else
+            showFirstPage(T.StackView.Immediate);
+    }
+
+    Connections {
+        id: firstFrame
+        target: area.Window.window
+        enabled: false
+        function onFrameSwapped() {
+            enabled = false;
+            Qt.callLater(area.showFirstPage, T.StackView.PushTransition);
+        }
+    }
 
     T.StackView {
         id: stack
@@ -41,7 +62,8 @@ Item {
         anchors.fill: parent
         clip: true
 
-        replaceEnter: Transition {
+        replaceEnter: pushEnter
+        pushEnter: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
             NumberAnimation {
                 property: "y"; from: stack.height * 0.015; to: 0; duration: 260; easing.type: Easing.OutCubic

@@ -24,7 +24,9 @@ WindowDragArea {
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
-            source: "qrc:/Orvane/assets/branding/logo_square_512.png"
+            // Drawn at twice its size for sharp high-density screens; a picture
+            // of that size decodes in a fraction of the time the large one takes.
+            source: "qrc:/Orvane/assets/branding/logo_square_60.png"
             sourceSize: Qt.size(60, 60)
             smooth: true
             mipmap: true

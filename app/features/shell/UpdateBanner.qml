@@ -31,7 +31,7 @@ Item {
 
     // Always laid out, only empty while hidden: an item the layout once skipped
     // as invisible did not get its width back when it appeared.
-    implicitHeight: shown ? box.implicitHeight + 10 : 0
+    implicitHeight: content.item ? content.item.implicitHeight + 10 : 0
 
     function close() {
         closed = true;
@@ -52,12 +52,8 @@ Item {
         });
     }
 
-    onShownChanged: {
-        if (!shown) return;
-        entrance.restart();
-        askForMandatoryDialog();
-    }
-    Component.onCompleted: if (shown) { entrance.restart(); askForMandatoryDialog(); }
+    onShownChanged: askForMandatoryDialog()
+    Component.onCompleted: askForMandatoryDialog()
 
     Component {
         id: mandatoryDialogComponent
@@ -71,72 +67,85 @@ Item {
         }
     }
 
-    Rectangle {
-        id: box
-        visible: banner.shown
+    // Made only while shown: most starts have no update to tell of. Each
+    // appearance makes it anew, and it enters.
+    Loader {
+        id: content
+        active: banner.shown
         x: 28
         width: parent.width - 56
-        implicitHeight: row.implicitHeight + 16
-        height: implicitHeight
-        radius: 16
-        color: Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.10)
-        border.width: 1
-        border.color: Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.35)
+        sourceComponent: boxComponent
+    }
 
-        transform: Translate { id: slide }
+    Component {
+        id: boxComponent
 
-        ParallelAnimation {
-            id: entrance
-            NumberAnimation { target: box; property: "opacity"; from: 0; to: 1; duration: 320; easing.type: Easing.OutCubic }
-            NumberAnimation { target: slide; property: "y"; from: -10; to: 0; duration: 320; easing.type: Easing.OutCubic }
-        }
+        Rectangle {
+            id: box
+            implicitHeight: row.implicitHeight + 16
+            height: implicitHeight
+            radius: 16
+            color: Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.10)
+            border.width: 1
+            border.color: Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.35)
 
-        RowLayout {
-            id: row
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 14
-            anchors.rightMargin: 10
-            spacing: 10
+            transform: Translate { id: slide }
 
-            Icon {
-                name: "update"
-                size: 20
-                color: Theme.sky
+            Component.onCompleted: entrance.start()
+
+            ParallelAnimation {
+                id: entrance
+                NumberAnimation { target: box; property: "opacity"; from: 0; to: 1; duration: 320; easing.type: Easing.OutCubic }
+                NumberAnimation { target: slide; property: "y"; from: -10; to: 0; duration: 320; easing.type: Easing.OutCubic }
             }
 
-            Text {
-                objectName: "message"
-                Layout.fillWidth: true
-                text: banner.message
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Theme.vel.textPrimary
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-            }
+            RowLayout {
+                id: row
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 14
+                anchors.rightMargin: 10
+                spacing: 10
 
-            IconGhostButton {
-                objectName: "notesButton"
-                visible: banner.notes !== ""
-                iconName: "notes"
-                tooltip: I18n.revision, I18n.tr("update.changelog")
-                tapAction: () => notesDialogComponent.createObject(banner, { notes: banner.notes }).open()
-            }
+                Icon {
+                    name: "update"
+                    size: 20
+                    color: Theme.sky
+                }
 
-            GradientButton {
-                objectName: "downloadButton"
-                text: I18n.revision, I18n.tr("update.download")
-                iconName: "download"
-                pressAction: banner.info.url !== "" ? () => banner.notifier.openDownload() : null
-            }
+                Text {
+                    objectName: "message"
+                    Layout.fillWidth: true
+                    text: banner.message
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.vel.textPrimary
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
 
-            IconGhostButton {
-                objectName: "closeButton"
-                visible: !banner.info.mandatory
-                iconName: "close"
-                tapAction: () => banner.close()
+                IconGhostButton {
+                    objectName: "notesButton"
+                    visible: banner.notes !== ""
+                    iconName: "notes"
+                    tooltip: I18n.revision, I18n.tr("update.changelog")
+                    tapAction: () => notesDialogComponent.createObject(banner, { notes: banner.notes }).open()
+                }
+
+                GradientButton {
+                    objectName: "downloadButton"
+                    text: I18n.revision, I18n.tr("update.download")
+                    iconName: "download"
+                    pressAction: banner.info.url !== "" ? () => banner.notifier.openDownload() : null
+                }
+
+                IconGhostButton {
+                    objectName: "closeButton"
+                    visible: !banner.info.mandatory
+                    iconName: "close"
+                    tapAction: () => banner.close()
+                }
             }
         }
     }
