@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvane.Core
 import Orvane.Ui
 
@@ -18,40 +17,40 @@ Item {
         anchors.fill: parent
     }
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
+    Sidebar {
+        id: sidebar
+        objectName: "sidebar"
+        systemDisk: SystemInfoNotifier.hasValue && SystemInfoNotifier.value.systemDisk.isSystem
+                    ? SystemInfoNotifier.value.systemDisk : null
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: implicitWidth
+    }
 
-        Sidebar {
-            objectName: "sidebar"
-            systemDisk: SystemInfoNotifier.hasValue && SystemInfoNotifier.value.systemDisk.isSystem
-                        ? SystemInfoNotifier.value.systemDisk : null
-            Layout.fillHeight: true
-            Layout.preferredWidth: implicitWidth
-        }
+    TitleBar {
+        id: titleBar
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
+    }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: 0
+    UpdateBanner {
+        id: updateBanner
+        objectName: "updateBanner"
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        height: implicitHeight
+    }
 
-            TitleBar {
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-            }
-
-            UpdateBanner {
-                objectName: "updateBanner"
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-            }
-
-            PageArea {
-                objectName: "pageArea"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-        }
+    PageArea {
+        objectName: "pageArea"
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: updateBanner.bottom
+        anchors.bottom: parent.bottom
     }
 
     CaptionButtons {

@@ -1,16 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orvane.Core
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
-// of its height below its place, the old one fades out. A page's own state
-// goes with it; what must last lives in the notifiers.
+// of its height below its place, the old one fades out and goes. A page's own
+// state goes with it; what must last lives in the notifiers.
 Item {
     id: area
 
     readonly property int section: NavNotifier.section
-    readonly property alias currentPage: stack.currentItem
+    property Item currentPage: null
 
     // The page of each destination, by AppSection: its document and the name
     // it is found by. A page's document is read the first time it is shown,
@@ -27,15 +26,42 @@ Item {
         { document: "qrc:/Orvane/About/AboutPage.qml", name: "aboutPage" }
     ]
 
-    function showFirstPage(operation) {
-        stack.push(pages[section].document, { objectName: pages[section].name }, operation);
+    // The page that fades out while its successor enters, until it goes.
+    property Item leavingPage: null
+
+    // Makes the current destination's page, in front of the one it replaces.
+    function showPage(animated) {
+        const entry = pages[section];
+        const component = Qt.createComponent(entry.document);
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString());
+            return;
+        }
+        finishChange();
+        const page = component.createObject(holder, { objectName: entry.name });
+        page.width = Qt.binding(() => holder.width);
+        page.height = Qt.binding(() => holder.height);
+        leavingPage = currentPage;
+        currentPage = page;
+        if (!animated) {
+            finishChange();
+            return;
+        }
+        entrance.restart();
+        if (leavingPage) exit.restart();
+    }
+
+    // Ends a change under way at once: the new page in place, the old one gone.
+    function finishChange() {
+        entrance.complete();
+        exit.complete();
+        if (leavingPage) leavingPage.destroy();
+        leavingPage = null;
     }
 
     // A window made with another destination than the first sees the change
-    // while it is built; the first page is pushed once, when it completes.
-    onSectionChanged: if (stack.depth > 0)
-                          stack.replace(null, pages[section].document, { objectName: pages[section].name },
-                                        T.StackView.ReplaceTransition)
+    // while it is built; the first page is made once, when it completes.
+    onSectionChanged: if (currentPage) showPage(true)
     // A window built hidden first appears with the shell alone, sooner, and
     // its first page then enters as a change of destination does. The page is
     // made after that frame is done, not while it is being drawn.
@@ -43,7 +69,7 @@ Item {
         if (Window.window && !Window.window.visible)
             firstFrame.enabled = true;
         else
-            showFirstPage(T.StackView.Immediate);
+            showPage(false);
     }
 
     Connections {
@@ -52,25 +78,31 @@ Item {
         enabled: false
         function onFrameSwapped() {
             enabled = false;
-            Qt.callLater(area.showFirstPage, T.StackView.PushTransition);
+            Qt.callLater(area.showPage, true);
         }
     }
 
-    T.StackView {
-        id: stack
-        objectName: "pageStack"
+    Item {
+        id: holder
+        objectName: "pages"
         anchors.fill: parent
         clip: true
+    }
 
-        replaceEnter: pushEnter
-        pushEnter: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
-            NumberAnimation {
-                property: "y"; from: stack.height * 0.015; to: 0; duration: 260; easing.type: Easing.OutCubic
-            }
+    ParallelAnimation {
+        id: entrance
+        NumberAnimation {
+            target: area.currentPage; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic
         }
-        replaceExit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 260; easing.type: Easing.InCubic }
+        NumberAnimation {
+            target: area.currentPage; property: "y"; from: holder.height * 0.015; to: 0; duration: 260
+            easing.type: Easing.OutCubic
         }
+    }
+
+    NumberAnimation {
+        id: exit
+        target: area.leavingPage; property: "opacity"; from: 1; to: 0; duration: 260; easing.type: Easing.InCubic
+        onFinished: area.finishChange()
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Ui
 
@@ -13,6 +12,18 @@ Item {
     id: sidebar
 
     property var systemDisk: null
+    // Made the first time the list does not fit: a window tall enough for
+    // every destination, the usual case, reads no scroll bar at start.
+    property Item scrollBar: null
+    // While the window is being built, the list has no height of its own yet.
+    readonly property bool listOverflows: destinations.height > 0
+                                          && destinations.contentHeight > destinations.height
+
+    onListOverflowsChanged: {
+        if (!listOverflows || scrollBar) return;
+        scrollBar = Qt.createComponent(Qt.resolvedUrl("DestinationsScrollBar.qml"))
+                      .createObject(destinations, { view: destinations });
+    }
 
     implicitWidth: 236
 
@@ -55,18 +66,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        T.ScrollBar.vertical: UiScrollBar {
-            id: scrollBar
-            objectName: "destinationsScrollBar"
-            shownWhileNeeded: true
-        }
-
         Column {
             id: tools
             anchors.left: parent.left
             anchors.right: parent.right
             // Room for the scroll bar, only when it shows.
-            anchors.rightMargin: scrollBar.visible ? scrollBar.width + 2 : 0
+            anchors.rightMargin: sidebar.scrollBar && sidebar.scrollBar.visible ? sidebar.scrollBar.width + 2 : 0
             spacing: 3
 
             NavItem { width: parent.width; section: AppSection.Dashboard; labelKey: "nav.dashboard"; iconName: "dashboard" }

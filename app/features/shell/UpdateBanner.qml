@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvane.Core
 import Orvane.Ui
 
@@ -29,8 +28,7 @@ Item {
     }
     property var mandatoryDialog: null
 
-    // Always laid out, only empty while hidden: an item the layout once skipped
-    // as invisible did not get its width back when it appeared.
+    // Always there, only empty while hidden.
     implicitHeight: content.item ? content.item.implicitHeight + 10 : 0
 
     function close() {
@@ -38,11 +36,22 @@ Item {
         notifier.dismiss(info.version);
     }
 
+    // The dialogs are read when first opened: most starts open none.
+    function dialog(name) {
+        return Qt.createComponent(Qt.resolvedUrl(name + ".qml"));
+    }
+
+    function openNotes() {
+        const notesDialog = dialog("ChangeNotesDialog").createObject(banner, { notes: banner.notes });
+        notesDialog.closed.connect(() => notesDialog.destroy());
+        notesDialog.open();
+    }
+
     function askForMandatoryDialog() {
         if (!shown || !info.mandatory || mandatoryAsked) return;
         mandatoryAsked = true;
         Qt.callLater(() => {
-            mandatoryDialog = mandatoryDialogComponent.createObject(banner, {
+            mandatoryDialog = dialog("MandatoryUpdateDialog").createObject(banner, {
                 version: Qt.binding(() => banner.info.version),
                 notes: Qt.binding(() => banner.notes),
                 canDownload: Qt.binding(() => banner.info.url !== "")
@@ -52,101 +61,26 @@ Item {
         });
     }
 
-    onShownChanged: askForMandatoryDialog()
-    Component.onCompleted: askForMandatoryDialog()
-
-    Component {
-        id: mandatoryDialogComponent
-        MandatoryUpdateDialog {}
+    // Made anew at each appearance, from its own document.
+    function showContent() {
+        if (shown)
+            content.setSource(Qt.resolvedUrl("UpdateBannerContent.qml"), { banner: banner });
+        else
+            content.source = "";
     }
 
-    Component {
-        id: notesDialogComponent
-        ChangeNotesDialog {
-            onClosed: destroy()
-        }
+    onShownChanged: {
+        showContent();
+        askForMandatoryDialog();
+    }
+    Component.onCompleted: {
+        showContent();
+        askForMandatoryDialog();
     }
 
-    // Made only while shown: most starts have no update to tell of. Each
-    // appearance makes it anew, and it enters.
     Loader {
         id: content
-        active: banner.shown
         x: 28
         width: parent.width - 56
-        sourceComponent: boxComponent
-    }
-
-    Component {
-        id: boxComponent
-
-        Rectangle {
-            id: box
-            implicitHeight: row.implicitHeight + 16
-            height: implicitHeight
-            radius: 16
-            color: Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.10)
-            border.width: 1
-            border.color: Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.35)
-
-            transform: Translate { id: slide }
-
-            Component.onCompleted: entrance.start()
-
-            ParallelAnimation {
-                id: entrance
-                NumberAnimation { target: box; property: "opacity"; from: 0; to: 1; duration: 320; easing.type: Easing.OutCubic }
-                NumberAnimation { target: slide; property: "y"; from: -10; to: 0; duration: 320; easing.type: Easing.OutCubic }
-            }
-
-            RowLayout {
-                id: row
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.leftMargin: 14
-                anchors.rightMargin: 10
-                spacing: 10
-
-                Icon {
-                    name: "update"
-                    size: 20
-                    color: Theme.sky
-                }
-
-                Text {
-                    objectName: "message"
-                    Layout.fillWidth: true
-                    text: banner.message
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    color: Theme.vel.textPrimary
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                }
-
-                IconGhostButton {
-                    objectName: "notesButton"
-                    visible: banner.notes !== ""
-                    iconName: "notes"
-                    tooltip: I18n.revision, I18n.tr("update.changelog")
-                    tapAction: () => notesDialogComponent.createObject(banner, { notes: banner.notes }).open()
-                }
-
-                GradientButton {
-                    objectName: "downloadButton"
-                    text: I18n.revision, I18n.tr("update.download")
-                    iconName: "download"
-                    pressAction: banner.info.url !== "" ? () => banner.notifier.openDownload() : null
-                }
-
-                IconGhostButton {
-                    objectName: "closeButton"
-                    visible: !banner.info.mandatory
-                    iconName: "close"
-                    tapAction: () => banner.close()
-                }
-            }
-        }
     }
 }

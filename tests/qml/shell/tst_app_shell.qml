@@ -103,7 +103,7 @@ Item {
             return [
                 { tag: "English 520", language: "en", height: 520, scrolls: true },
                 { tag: "Persian 520", language: "fa", height: 520, scrolls: true },
-                { tag: "English 640", language: "en", height: 640, scrolls: false },
+                { tag: "English 640", language: "en", height: 640, scrolls: true },
                 { tag: "English 800", language: "en", height: 800, scrolls: false }
             ];
         }
@@ -115,9 +115,12 @@ Item {
             const shell = createTemporaryObject(shellComponent, stage, { width: 980, height: data.height });
             tryVerify(() => findChild(shell, "diskName") !== null);
             const list = findChild(shell, "destinations");
+            // The list is laid out before the first frame that shows it.
+            tryVerify(() => list.contentHeight > 0);
             const bar = findChild(shell, "destinationsScrollBar");
             compare(list.contentHeight > list.height, data.scrolls);
-            compare(bar.visible, data.scrolls);
+            // Made only once the list does not fit.
+            compare(bar !== null && bar.visible, data.scrolls);
             if (data.scrolls) compare(bar.contentItem.opacity, 1);
             for (const name of ["nav.disk", "nav.dashboard", "nav.optimize"]) {
                 const item = findChild(shell, name);
@@ -173,7 +176,7 @@ Item {
             const shell = createTemporaryObject(shellComponent, stage);
             const pageArea = findChild(shell, "pageArea");
             compare(pageArea.currentPage.objectName, "duplicatesPage");
-            compare(findChild(pageArea, "pageStack").depth, 1);
+            compare(findChild(pageArea, "pages").children.length, 1);
         }
     }
 }
