@@ -8,18 +8,21 @@
 #   bench/app_cost.sh [-s SECONDS] [-n STARTS] [-a APP] [-b BARE] [-k]
 #
 #   -s SECONDS  how long each share of a core is measured (default 30)
-#   -n STARTS   how many starts the first frame is timed over (default 5)
+#   -n STARTS   how many starts of each the first frame is timed over (default 5)
 #   -a APP      measure this orvane instead of building one (another build,
 #               another commit); -b BARE likewise for the floor
 #   -k          keep the logs (their folder is printed at the end)
 #
-# For each renderer and program it prints: the time from start to the first
-# frame drawn (the scene graph's own frame log; the median of STARTS starts,
-# with the fastest and slowest, as one start varies by a third on a small
-# machine), the resident memory 10 s
-# after start, the share of one core used idling (the process's own user and
-# system time from /proc over SECONDS, all its threads), the same once the
-# window is minimised, and, for the app, idling with ORVANE_REDUCE_MOTION=1.
+# For each renderer it prints the time from start to the first frame drawn
+# (the scene graph's own frame log) of the floor and of the app, started in
+# turn, floor then app, STARTS times: the median of each with its fastest and
+# slowest start, and the median of the pairs' ratios. One start varies by a
+# third on a small machine, and its speed drifts over minutes; starting the
+# two in turn moves both alike. Then, for each program: the resident memory
+# 10 s after start, the share of one core used idling (the process's own user
+# and system time from /proc over SECONDS, all its threads), the same once
+# the window is minimised, and, for the app, idling with
+# ORVANE_REDUCE_MOTION=1.
 # The machine's load is printed beside each share: the figures are the
 # process's own time, but a busy machine still slows everything down.
 #
@@ -136,27 +139,48 @@ first_frame_ms() {
 
 rss_mb() { awk '/^VmRSS/ { printf "%.0f MB", $2 / 1024 }' "/proc/$1/status"; }
 
-# first_frames NAME RENDERER_ENV... -- CMD: the first frame over STARTS starts,
-# as "median ms (fastest–slowest)".
-first_frames() {
-  local name=$1; shift
-  local times=() t0 pid
-  for i in $(seq "$STARTS"); do
-    t0=$(now_ns)
-    pid=$(start "$name-start$i" "$@")
-    times+=("$(first_frame_ms "$WORK/$name-start$i.log" "$t0")")
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
+# first_frame NAME RENDERER_ENV... -- CMD: the milliseconds one start of CMD
+# takes to its first frame. The program is gone before this returns, so the
+# next start does not share the machine with its exit.
+first_frame() {
+  local name=$1 t0 pid ms
+  shift
+  t0=$(now_ns)
+  pid=$(start "$name" "$@")
+  ms=$(first_frame_ms "$WORK/$name.log" "$t0")
+  kill "$pid" 2>/dev/null || true
+  # Not this shell's child (start ran in a subshell): wait for it to go.
+  while [ -e "/proc/$pid" ]; do sleep 0.05; done
+  echo "$ms"
+}
+
+# summary MS...: "median ms (fastest–slowest)".
+summary() {
+  printf '%s\n' "$@" | sort -n | awk '{ t[NR] = $1 } END {
     printf "%s ms (%s–%s)", t[int((NR + 1) / 2)], t[1], t[NR] }'
+}
+
+# first_frames RENDERER RENDERER_ENV...: the first frames of the floor and of
+# the app, started in turn.
+first_frames() {
+  local renderer=$1 i
+  shift
+  local bare=() app=() ratios=()
+  for i in $(seq "$STARTS"); do
+    bare+=("$(first_frame "bare-$renderer-start$i" "$@" -- "$BARE")")
+    app+=("$(first_frame "app-$renderer-start$i" "$@" -- "$APP")")
+    ratios+=("$(awk -v a="${app[-1]}" -v b="${bare[-1]}" 'BEGIN { printf "%.2f", a / b }')")
+  done
+  printf '%-28s first frame %s\n' "bare-$renderer" "$(summary "${bare[@]}")"
+  printf '%-28s first frame %s\n' "app-$renderer" "$(summary "${app[@]}")"
+  printf '%-28s app / bare %s (median of %s pairs)\n' "" \
+    "$(printf '%s\n' "${ratios[@]}" | sort -n | awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }')" "$STARTS"
 }
 
 # measure NAME RENDERER_ENV... -- CMD: one program under one renderer.
 measure() {
   local name=$1; shift
-  local pid ff rss idle minimised win
-  ff=$(first_frames "$name" "$@")
+  local pid rss idle minimised win
   pid=$(start "$name" "$@")
   PIDS+=("$pid")
   sleep 10
@@ -168,7 +192,7 @@ measure() {
   sleep 3
   minimised=$(share "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  printf '%-28s first frame %s   RSS at 10 s %s\n' "$name" "$ff" "$rss"
+  printf '%-28s RSS at 10 s %s\n' "$name" "$rss"
   printf '%-28s idle     %s\n' "" "$idle"
   printf '%-28s minimised %s\n' "" "$minimised"
 }
@@ -189,6 +213,7 @@ for renderer in opengl software; do
   backend=()
   [ "$renderer" = software ] && backend=(QT_QUICK_BACKEND=software)
   echo "-- $renderer renderer"
+  first_frames "$renderer" "${backend[@]}"
   measure "bare-$renderer" "${backend[@]}" -- "$BARE"
   measure "app-$renderer" "${backend[@]}" -- "$APP"
   reduced "app-$renderer-reduced" "${backend[@]}" ORVANE_REDUCE_MOTION=1 -- "$APP"
