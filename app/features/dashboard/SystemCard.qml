@@ -28,13 +28,16 @@ GlassCard {
             color: Theme.accent
         }
 
-        ColumnLayout {
+        // A column, not a layout: a wrapping system line takes its height once
+        // it has its width, and a layout that gave it that width could keep
+        // the rows below where a single line would end.
+        Column {
             Layout.fillWidth: true
             visible: card.dashboard.system.ready
             spacing: 8
 
             Text {
-                Layout.fillWidth: true
+                width: parent.width
                 text: card.dashboard.system.host
                 horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                 color: Theme.vel.textPrimary
@@ -46,8 +49,8 @@ GlassCard {
 
             Text {
                 objectName: "systemLine"
-                Layout.fillWidth: true
-                Layout.bottomMargin: 4
+                width: parent.width
+                bottomPadding: 4
                 text: card.dashboard.system.line
                 horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
                 color: Theme.vel.textSecondary
@@ -57,7 +60,7 @@ GlassCard {
 
             Stat {
                 objectName: "cpuStat"
-                Layout.fillWidth: true
+                width: parent.width
                 label: I18n.revision, I18n.tr("dashboard.cpu")
                 value: card.dashboard.system.cpu
                 dotColor: Theme.sky
@@ -65,7 +68,7 @@ GlassCard {
             }
 
             Stat {
-                Layout.fillWidth: true
+                width: parent.width
                 label: I18n.revision, I18n.tr("dashboard.memory")
                 value: card.dashboard.system.memTotal
                 dotColor: Theme.violet
@@ -73,7 +76,7 @@ GlassCard {
 
             Stat {
                 objectName: "uptimeStat"
-                Layout.fillWidth: true
+                width: parent.width
                 label: I18n.revision, I18n.tr("dashboard.uptime")
                 value: card.dashboard.system.uptime
                 dotColor: Theme.amber

@@ -38,7 +38,9 @@ Item {
             return;
         }
         finishChange();
-        const page = component.createObject(holder, { objectName: entry.name });
+        // Made at its size: made at none, it would be laid out twice.
+        const page = component.createObject(holder, { objectName: entry.name, width: holder.width,
+                                                      height: holder.height });
         page.width = Qt.binding(() => holder.width);
         page.height = Qt.binding(() => holder.height);
         leavingPage = currentPage;
