@@ -1,8 +1,8 @@
 # Run by cpack while it makes the package: adds to the package's dependencies
 # the Debian packages of the QML modules that the app's QML imports (as
-# qmlimportscanner reads them from the sources) and the plugins Qt loads on
-# its own. dpkg-shlibdeps sees only linked libraries, and the app would not
-# start without these.
+# qmlimportscanner reads them from the sources), the plugins Qt loads on its
+# own and the libraries the app opens itself. dpkg-shlibdeps sees only linked
+# libraries, and the app would not start, or not hash, without these.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -33,6 +33,15 @@ foreach(index RANGE ${last})
                   OUTPUT_VARIABLE owner RESULT_VARIABLE query_result ERROR_QUIET)
   if(NOT query_result EQUAL 0)
     message(FATAL_ERROR "no installed package holds the QML module ${module_path}")
+  endif()
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  list(APPEND packages ${owner})
+endforeach()
+foreach(library IN LISTS CPACK_ORVANE_OPENED_LIBRARIES)
+  execute_process(COMMAND dpkg-query -S ${library}
+                  OUTPUT_VARIABLE owner RESULT_VARIABLE query_result ERROR_QUIET)
+  if(NOT query_result EQUAL 0)
+    message(FATAL_ERROR "no installed package holds ${library}")
   endif()
   string(REGEX REPLACE ":.*" "" owner "${owner}")
   list(APPEND packages ${owner})

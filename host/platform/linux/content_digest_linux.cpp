@@ -1,8 +1,8 @@
 #include "../content_digest.h"
+#include "libcrypto_linux.h"
 #include "unique_fd.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,30 +12,38 @@ namespace {
 
 // Fetched once: an implicit fetch on every digest costs a lookup in the
 // provider's tables.
-const EVP_MD* sha256Method() {
-    static EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+const EVP_MD* sha256Method(const LibCrypto& crypto) {
+    static EVP_MD* const method = crypto.mdFetch(nullptr, "SHA256", nullptr);
     return method;
 }
 
 struct ContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    void operator()(EVP_MD_CTX* context) const {
+        if (context) libCrypto()->contextFree(context);
+    }
 };
+
+using Context = std::unique_ptr<EVP_MD_CTX, ContextDeleter>;
 
 } // namespace
 
+// Without the library every stream fails, and says so when finished.
 struct Sha256Stream::State {
-    std::unique_ptr<EVP_MD_CTX, ContextDeleter> context{EVP_MD_CTX_new()};
-    bool failed = false;
+    const LibCrypto* crypto = libCrypto();
+    Context context{crypto ? crypto->contextNew() : nullptr};
+    bool failed = !context;
 };
 
 Sha256Stream::Sha256Stream() : m_state(std::make_unique<State>()) {
-    m_state->failed = !m_state->context || !sha256Method() ||
-                      !EVP_DigestInit_ex2(m_state->context.get(), sha256Method(), nullptr);
+    const LibCrypto* crypto = m_state->crypto;
+    m_state->failed = m_state->failed || !sha256Method(*crypto) ||
+                      !crypto->digestInit(m_state->context.get(), sha256Method(*crypto), nullptr);
 }
 
 Sha256Stream::Sha256Stream(const Sha256Stream& other) : m_state(std::make_unique<State>()) {
-    m_state->failed = other.m_state->failed || !m_state->context ||
-                      !EVP_MD_CTX_copy_ex(m_state->context.get(), other.m_state->context.get());
+    m_state->failed =
+        m_state->failed || other.m_state->failed ||
+        !m_state->crypto->contextCopy(m_state->context.get(), other.m_state->context.get());
 }
 
 Sha256Stream::Sha256Stream(Sha256Stream&& other) noexcept = default;
@@ -43,13 +51,14 @@ Sha256Stream::~Sha256Stream() = default;
 
 void Sha256Stream::add(const std::uint8_t* bytes, std::size_t count) {
     if (!m_state->failed && count > 0)
-        m_state->failed = !EVP_DigestUpdate(m_state->context.get(), bytes, count);
+        m_state->failed = !m_state->crypto->digestUpdate(m_state->context.get(), bytes, count);
 }
 
 std::optional<Sha256> Sha256Stream::finish() {
     Sha256 digest{};
     unsigned int written = 0;
-    if (m_state->failed || !EVP_DigestFinal_ex(m_state->context.get(), digest.data(), &written) ||
+    if (m_state->failed ||
+        !m_state->crypto->digestFinal(m_state->context.get(), digest.data(), &written) ||
         written != digest.size())
         return std::nullopt;
     m_state->failed = true;

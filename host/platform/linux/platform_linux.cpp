@@ -1,6 +1,6 @@
 #include "../platform.h"
+#include "libcrypto_linux.h"
 
-#include <openssl/crypto.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +29,7 @@ std::int64_t modifiedTime(const std::string& path) {
 ThreadApartment::ThreadApartment() = default;
 
 ThreadApartment::~ThreadApartment() {
-    OPENSSL_thread_stop();
+    stopLibCryptoThread();
 }
 
 Poster makeMainThreadPoster(Poster frontEndPoster, std::function<void()>, std::string&) {
