@@ -34,7 +34,7 @@ set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO=$(dirname "$HERE")
 SECONDS_MEASURED=30 STARTS=5 KEEP="" APP="" BARE=""
-usage() { sed -n '2,26p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+usage() { sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed '$d' | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 while getopts "s:n:a:b:kh" opt; do
   case $opt in
     s) SECONDS_MEASURED=$OPTARG ;; n) STARTS=$OPTARG ;; a) APP=$OPTARG ;; b) BARE=$OPTARG ;; k) KEEP=1 ;;

@@ -18,26 +18,31 @@ const EVP_MD* sha256Method(const LibCrypto& crypto) {
 }
 
 struct ContextDeleter {
-    void operator()(EVP_MD_CTX* context) const {
-        if (context) libCrypto()->contextFree(context);
-    }
+    decltype(&EVP_MD_CTX_free) free = nullptr;
+    void operator()(EVP_MD_CTX* context) const { free(context); }
 };
 
 using Context = std::unique_ptr<EVP_MD_CTX, ContextDeleter>;
+
+Context newContext(const LibCrypto* crypto) {
+    if (!crypto) return Context(nullptr);
+    return Context(crypto->contextNew(), ContextDeleter{crypto->contextFree});
+}
 
 } // namespace
 
 // Without the library every stream fails, and says so when finished.
 struct Sha256Stream::State {
     const LibCrypto* crypto = libCrypto();
-    Context context{crypto ? crypto->contextNew() : nullptr};
+    Context context = newContext(crypto);
     bool failed = !context;
 };
 
 Sha256Stream::Sha256Stream() : m_state(std::make_unique<State>()) {
-    const LibCrypto* crypto = m_state->crypto;
-    m_state->failed = m_state->failed || !sha256Method(*crypto) ||
-                      !crypto->digestInit(m_state->context.get(), sha256Method(*crypto), nullptr);
+    if (m_state->failed) return;
+    const EVP_MD* method = sha256Method(*m_state->crypto);
+    m_state->failed =
+        !method || !m_state->crypto->digestInit(m_state->context.get(), method, nullptr);
 }
 
 Sha256Stream::Sha256Stream(const Sha256Stream& other) : m_state(std::make_unique<State>()) {
