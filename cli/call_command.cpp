@@ -1,10 +1,10 @@
-#include "call_command.h"
+#include "cli/call_command.h"
 
-#include "command_line.h"
-#include "exit_status.h"
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/json_value.h"
 #include "host/dispatcher.h"
 #include "host/main_loop.h"
-#include "json_value.h"
 
 #include <iostream>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
+#include "cli/json_value.h"
 #include "host/method_table.h"
-#include "json_value.h"
 
 #include <charconv>
 #include <sstream>

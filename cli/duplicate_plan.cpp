@@ -1,10 +1,10 @@
-#include "duplicate_plan.h"
+#include "cli/duplicate_plan.h"
 
-#include "file_facts.h"
-#include "full_path.h"
+#include "cli/output/output.h"
+#include "cli/platform/file_facts.h"
+#include "cli/platform/full_path.h"
 #include "host/scan/digest_text.h"
 #include "host/scan/file_digests.h"
-#include "output.h"
 
 namespace orvane::cli {
 

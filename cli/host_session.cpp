@@ -1,8 +1,8 @@
-#include "host_session.h"
+#include "cli/host_session.h"
 
+#include "cli/interrupt.h"
+#include "cli/output/progress_line.h"
 #include "host/dispatcher.h"
-#include "interrupt.h"
-#include "progress_line.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "interrupt.h"
+#include "cli/interrupt.h"
 
-#include "interrupt_state.h"
+#include "cli/platform/interrupt_state.h"
 
 #include <atomic>
 #include <cstdio>

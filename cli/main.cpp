@@ -1,9 +1,9 @@
 // orvane-cli: Orvane's tools in a terminal, on the same host methods the app
 // calls, and 'call' for the raw channel (scripts, benchmarks, tests).
 
-#include "call_command.h"
-#include "command_line.h"
-#include "subcommands.h"
+#include "cli/call_command.h"
+#include "cli/command_line.h"
+#include "cli/subcommands.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "subcommands.h"
+#include "cli/subcommands.h"
 
-#include "call_command.h"
-#include "command_line.h"
-#include "commands/command.h"
-#include "exit_status.h"
-#include "terminal.h"
+#include "cli/call_command.h"
+#include "cli/command_line.h"
+#include "cli/commands/command.h"
+#include "cli/exit_status.h"
+#include "cli/platform/terminal.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,10 +1,10 @@
 // orvane-cli apps: the installed programs, largest first; orvane-cli
 // leftovers NAME: what a program left in the application-data folders.
 
-#include "../exit_status.h"
-#include "../table.h"
-#include "command.h"
-#include "host_reply.h"
+#include "cli/commands/command.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
+#include "cli/output/table.h"
 
 #include <iostream>
 

@@ -7,8 +7,8 @@
 // Contract: `run` is called at most once, on the main thread, with a started
 // session; it returns the exit status (exit_status.h).
 
-#include "../host_session.h"
-#include "../output.h"
+#include "cli/host_session.h"
+#include "cli/output/output.h"
 
 #include <CLI/CLI.hpp>
 #include <functional>

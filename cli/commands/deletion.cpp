@@ -1,8 +1,8 @@
-#include "deletion.h"
+#include "cli/commands/deletion.h"
 
-#include "../exit_status.h"
-#include "../terminal.h"
-#include "host_reply.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
+#include "cli/platform/terminal.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -8,8 +8,8 @@
 // the terminal unless --yes was given; with neither a terminal nor --yes
 // nothing is deleted and the status is 2.
 
-#include "../host_session.h"
-#include "../output.h"
+#include "cli/host_session.h"
+#include "cli/output/output.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 // orvane-cli disk: the size tree of a folder as an indented list, largest
 // first at every level, each entry with its share of the whole and a bar.
 
-#include "../exit_status.h"
-#include "command.h"
-#include "host_reply.h"
+#include "cli/commands/command.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
 
 #include <algorithm>
 #include <cmath>

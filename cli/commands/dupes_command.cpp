@@ -1,14 +1,14 @@
 // orvane-cli dupes: groups of files with identical content; with --keep and
 // --delete, every copy of a group but the one kept goes.
 
-#include "../duplicate_plan.h"
-#include "../exit_status.h"
-#include "../human_size.h"
-#include "../local_time.h"
-#include "command.h"
-#include "deletion.h"
-#include "host_reply.h"
-#include "size_option.h"
+#include "cli/commands/command.h"
+#include "cli/commands/deletion.h"
+#include "cli/commands/host_reply.h"
+#include "cli/commands/size_option.h"
+#include "cli/duplicate_plan.h"
+#include "cli/exit_status.h"
+#include "cli/output/human_size.h"
+#include "cli/output/local_time.h"
 
 #include <iostream>
 

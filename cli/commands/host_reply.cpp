@@ -1,8 +1,8 @@
-#include "host_reply.h"
+#include "cli/commands/host_reply.h"
 
-#include "../exit_status.h"
-#include "../file_facts.h"
-#include "../full_path.h"
+#include "cli/exit_status.h"
+#include "cli/platform/file_facts.h"
+#include "cli/platform/full_path.h"
 
 namespace orvane::cli {
 

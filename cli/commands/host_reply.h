@@ -2,8 +2,8 @@
 
 // What every subcommand does with the host's answer before reading it.
 
-#include "../host_session.h"
-#include "../output.h"
+#include "cli/host_session.h"
+#include "cli/output/output.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 // orvane-cli info: the machine at a glance, as the app's dashboard shows it.
 
-#include "../exit_status.h"
-#include "../table.h"
-#include "command.h"
-#include "host_reply.h"
+#include "cli/commands/command.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
+#include "cli/output/table.h"
 
 #include <iostream>
 

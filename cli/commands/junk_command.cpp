@@ -1,12 +1,12 @@
 // orvane-cli junk: the junk categories with their sizes; junk clean deletes
 // the items of the categories the app selects by default, or of those named.
 
-#include "../exit_status.h"
-#include "../human_size.h"
-#include "../table.h"
-#include "command.h"
-#include "deletion.h"
-#include "host_reply.h"
+#include "cli/commands/command.h"
+#include "cli/commands/deletion.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
+#include "cli/output/human_size.h"
+#include "cli/output/table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 // orvane-cli large: the largest files under a folder, largest first.
 
-#include "../exit_status.h"
-#include "../file_kind.h"
-#include "../local_time.h"
-#include "../table.h"
-#include "command.h"
-#include "host_reply.h"
-#include "size_option.h"
+#include "cli/commands/command.h"
+#include "cli/commands/host_reply.h"
+#include "cli/commands/size_option.h"
+#include "cli/exit_status.h"
+#include "cli/output/file_kind.h"
+#include "cli/output/local_time.h"
+#include "cli/output/table.h"
 
 #include <iostream>
 

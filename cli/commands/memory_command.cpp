@@ -1,10 +1,10 @@
 // orvane-cli memory: how the memory is used and by which processes;
 // memory free: trims the processes' memory as the app's optimizer does.
 
-#include "../exit_status.h"
-#include "../table.h"
-#include "command.h"
-#include "host_reply.h"
+#include "cli/commands/command.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
+#include "cli/output/table.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "size_option.h"
+#include "cli/commands/size_option.h"
 
-#include "../human_size.h"
+#include "cli/output/human_size.h"
 
 namespace orvane::cli {
 

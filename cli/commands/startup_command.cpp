@@ -1,10 +1,10 @@
 // orvane-cli startup: the programs that start when you sign in; enable,
 // disable or remove one by its id (or by its name when only one has it).
 
-#include "../exit_status.h"
-#include "../table.h"
-#include "command.h"
-#include "host_reply.h"
+#include "cli/commands/command.h"
+#include "cli/commands/host_reply.h"
+#include "cli/exit_status.h"
+#include "cli/output/table.h"
 
 #include <iostream>
 

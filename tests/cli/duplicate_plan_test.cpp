@@ -2,7 +2,7 @@
 // and the check on the disk that leaves a changed group alone.
 
 #include "cli/duplicate_plan.h"
-#include "cli/full_path.h"
+#include "cli/platform/full_path.h"
 #include "host/scan/digest_text.h"
 #include "host/scan/file_digests.h"
 #include "support/files.h"

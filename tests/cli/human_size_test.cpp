@@ -1,5 +1,5 @@
-#include "cli/human_size.h"
-#include "cli/text_width.h"
+#include "cli/output/human_size.h"
+#include "cli/output/text_width.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "full_path.h"
+#include "cli/platform/full_path.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
-#include "progress_line.h"
+#include "cli/output/progress_line.h"
 
-#include "human_size.h"
-#include "output.h"
-#include "terminal.h"
-#include "text_width.h"
+#include "cli/output/human_size.h"
+#include "cli/output/output.h"
+#include "cli/output/text_width.h"
+#include "cli/platform/terminal.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "output.h"
+#include "cli/output/output.h"
 
-#include "human_size.h"
-#include "json_value.h"
+#include "cli/json_value.h"
+#include "cli/output/human_size.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "file_kind.h"
+#include "cli/output/file_kind.h"
 
 #include <algorithm>
 #include <initializer_list>

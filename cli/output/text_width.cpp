@@ -1,4 +1,4 @@
-#include "text_width.h"
+#include "cli/output/text_width.h"
 
 namespace orvane::cli {
 namespace {

@@ -1,7 +1,7 @@
-#include "table.h"
+#include "cli/output/table.h"
 
-#include "output.h"
-#include "text_width.h"
+#include "cli/output/output.h"
+#include "cli/output/text_width.h"
 
 #include <algorithm>
 

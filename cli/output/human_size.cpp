@@ -1,4 +1,4 @@
-#include "human_size.h"
+#include "cli/output/human_size.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "local_time.h"
+#include "cli/output/local_time.h"
 
 #include <ctime>
 

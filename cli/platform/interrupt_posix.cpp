@@ -1,5 +1,5 @@
-#include "interrupt.h"
-#include "interrupt_state.h"
+#include "cli/interrupt.h"
+#include "cli/platform/interrupt_state.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "file_facts.h"
+#include "cli/platform/file_facts.h"
 
 #include <sys/stat.h>
 
