@@ -99,7 +99,8 @@ TEST(DispatcherTest, ParallelCallsEachGetExactlyOneReply) {
         if (index == 8) {
             EXPECT_EQ(result.kind, Kind::NotImplemented);
         } else {
-            EXPECT_EQ(result.value, Value(ValueMap{{"size", std::int64_t{1000}}, {"complete", true}}));
+            EXPECT_EQ(result.value,
+                      Value(ValueMap{{"size", std::int64_t{1000}}, {"complete", true}}));
         }
     }
     EXPECT_EQ(seen, std::vector<int>(calls.size(), 1));

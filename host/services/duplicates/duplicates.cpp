@@ -4,7 +4,7 @@
 #include "../../platform/platform.h"
 #include "../../scan/digest_text.h"
 #include "../../scan/folder_walk.h"
-#include "../../scan/walk_progress.h"
+#include "../../scan/sized_file_collector.h"
 #include "hashing.h"
 
 #include <algorithm>
@@ -14,41 +14,6 @@ namespace {
 
 constexpr std::int64_t kDefaultMinSize = 1024 * 1024;
 constexpr std::int64_t kWalkProgressEvery = 500;
-
-class CandidateCollector : public scan::FolderVisitor {
-  public:
-    CandidateCollector(ServiceContext& context, std::int64_t minSize, unsigned workers)
-        : m_context(context), m_minSize(minSize), m_found(workers) {}
-
-    void visit(unsigned worker, const scan::WalkedFolder& folder,
-               const platform::FolderListing& listing, std::vector<void*>&) override {
-        auto& found = m_found[worker];
-        scan::WalkProgress::FolderPass pass(m_progress, folder.path, listing.files.size());
-        for (const auto& file : listing.files) {
-            if (m_context.cancelRequested()) break;
-            pass.seeFile(listing.name(file), file.size);
-            if (file.size >= m_minSize)
-                found.push_back(
-                    scan::DuplicateCandidate{platform::joinPath(folder.path, listing.name(file)),
-                                             file.size, file.identity, file.dataOffline});
-        }
-    }
-
-    std::int64_t filesSeen() const { return m_progress.files(); }
-
-    std::vector<scan::DuplicateCandidate> candidates() {
-        std::vector<scan::DuplicateCandidate> all;
-        for (auto& found : m_found)
-            std::move(found.begin(), found.end(), std::back_inserter(all));
-        return all;
-    }
-
-  private:
-    ServiceContext& m_context;
-    std::int64_t m_minSize;
-    std::vector<std::vector<scan::DuplicateCandidate>> m_found;
-    scan::WalkProgress m_progress{m_context, "dupes", kWalkProgressEvery, false};
-};
 
 Value groupMap(const DuplicateGroup& group) {
     ValueList files;
@@ -82,7 +47,14 @@ ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
     const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
-    CandidateCollector collector(context, minSize, threads);
+    scan::SizedFileCollector collector(
+        context, {"dupes", kWalkProgressEvery, false}, minSize, threads,
+        [](const std::string& folder, const platform::FolderListing& listing,
+           const platform::ListedEntry& file) {
+            return scan::DuplicateCandidate{platform::joinPath(folder, listing.name(file)),
+                                            file.size, file.identity, file.dataOffline};
+        },
+        [](std::vector<scan::DuplicateCandidate>&) {});
     scan::walkFolders(root, nullptr, platform::WalkRules::Filtered, context.cancelFlag(), threads,
                       collector);
 
@@ -99,8 +71,8 @@ ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
     };
     std::vector<DuplicateGroup> groups;
     if (!context.cancelRequested())
-        groups = matchBuckets(scan::sizeBuckets(collector.candidates()), threads,
-                              context.cancelFlag(), bucketDone);
+        groups = matchBuckets(scan::sizeBuckets(collector.takeAll()), threads, context.cancelFlag(),
+                              bucketDone);
     std::sort(groups.begin(), groups.end(), moreWastedFirst);
 
     std::int64_t wasted = 0;

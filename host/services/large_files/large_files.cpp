@@ -4,7 +4,7 @@
 #include "../../path_argument.h"
 #include "../../platform/platform.h"
 #include "../../scan/folder_walk.h"
-#include "../../scan/walk_progress.h"
+#include "../../scan/sized_file_collector.h"
 
 #include <algorithm>
 
@@ -37,44 +37,6 @@ void keepLargest(std::vector<Candidate>& candidates) {
     candidates.resize(kMostItems);
 }
 
-class LargeFileCollector : public scan::FolderVisitor {
-  public:
-    LargeFileCollector(ServiceContext& context, std::int64_t minSize, unsigned workers)
-        : m_context(context), m_minSize(minSize), m_found(workers) {}
-
-    void visit(unsigned worker, const scan::WalkedFolder& folder,
-               const platform::FolderListing& listing, std::vector<void*>&) override {
-        auto& found = m_found[worker];
-        scan::WalkProgress::FolderPass pass(m_progress, folder.path, listing.files.size());
-        for (const auto& file : listing.files) {
-            if (m_context.cancelRequested()) break;
-            pass.seeFile(listing.name(file), file.size);
-            if (file.size < m_minSize) continue;
-            found.push_back(Candidate{platform::joinPath(folder.path, listing.name(file)),
-                                      file.nameLength, file.size});
-            if (found.size() >= 4 * kMostItems) keepLargest(found);
-        }
-    }
-
-    std::int64_t filesSeen() const { return m_progress.files(); }
-    std::int64_t bytesSeen() const { return m_progress.bytes(); }
-
-    std::vector<Candidate> largest() {
-        std::vector<Candidate> all;
-        for (auto& found : m_found)
-            std::move(found.begin(), found.end(), std::back_inserter(all));
-        keepLargest(all);
-        std::sort(all.begin(), all.end(), largerFirst);
-        return all;
-    }
-
-  private:
-    ServiceContext& m_context;
-    std::int64_t m_minSize;
-    std::vector<std::vector<Candidate>> m_found;
-    scan::WalkProgress m_progress{m_context, "large", kProgressEvery, true};
-};
-
 Value itemMap(const Candidate& candidate) {
     FileRecord record;
     record.path = candidate.path;
@@ -91,11 +53,23 @@ ValueMap scanLargeFiles(ServiceContext& context, const Args& args) {
     const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
-    LargeFileCollector collector(context, minSize, threads);
+    scan::SizedFileCollector collector(
+        context, {"large", kProgressEvery, true}, minSize, threads,
+        [](const std::string& folder, const platform::FolderListing& listing,
+           const platform::ListedEntry& file) {
+            return Candidate{platform::joinPath(folder, listing.name(file)), file.nameLength,
+                             file.size};
+        },
+        [](std::vector<Candidate>& found) {
+            if (found.size() >= 4 * kMostItems) keepLargest(found);
+        });
     scan::walkFolders(root, nullptr, platform::WalkRules::Filtered, context.cancelFlag(), threads,
                       collector);
+    std::vector<Candidate> largest = collector.takeAll();
+    keepLargest(largest);
+    std::sort(largest.begin(), largest.end(), largerFirst);
     ValueList items;
-    for (const auto& candidate : collector.largest())
+    for (const auto& candidate : largest)
         items.push_back(itemMap(candidate));
     context.emitProgress("large", "", static_cast<std::uint64_t>(collector.filesSeen()),
                          static_cast<std::uint64_t>(collector.bytesSeen()), true);

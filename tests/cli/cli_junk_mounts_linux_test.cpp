@@ -2,15 +2,15 @@
 // mount namespace of the test's own where /var is an empty tmpfs that the
 // fixture fills. Needs root for the namespace; skipped otherwise.
 
-#include "../junk/junk_fixture_linux.h"
-#include "child_process.h"
 #include "cli/json_value.h"
 #include "host/platform/linux/mount_points.h"
+#include "junk/junk_fixture_linux.h"
+#include "linux/child_process.h"
+#include "support/cli_run.h"
 #include "support/junk_result.h"
 #include "support/value_print.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,45 +23,15 @@ using test::itemsOf;
 using test::JunkFixture;
 namespace fs = std::filesystem;
 
-extern char** environ;
-
 namespace {
 
 using Items = std::vector<std::string>;
 
 // The CLI's standard output for one call, run with HOME and TMPDIR of the
 // fixture and no XDG variables (so their defaults are used).
-std::string runCli(const JunkFixture& fixture, const std::vector<std::string>& words) {
-    std::vector<std::string> environment = {
-        "HOME=" + fixture.bases.home, "TMPDIR=" + fixture.bases.tempDir, "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (auto& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argvText = {ORVANE_CLI_PATH};
-    argvText.insert(argvText.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (auto& word : argvText)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    ::close(out[0]);
-    if (spawned == 0) ::waitpid(child, nullptr, 0);
-    return text;
+std::string cliOutput(const JunkFixture& fixture, const std::vector<std::string>& words) {
+    return test::runCli(words, {"HOME=" + fixture.bases.home, "TMPDIR=" + fixture.bases.tempDir})
+        .out;
 }
 
 ValueMap parsed(const std::string& text) {
@@ -88,7 +58,7 @@ bool hideOtherTrashes(const std::string& emptyFolder) {
 std::string scanAndDelete(bool toTrash) {
     JunkFixture fixture("/var");
     fixture.buildEveryCategory();
-    const ValueMap scanned = parsed(runCli(fixture, {"call", "scanJunk"}));
+    const ValueMap scanned = parsed(cliOutput(fixture, {"call", "scanJunk"}));
     if (scanned.empty()) return "no scan reply";
     // Entries made just now are too young for the temp rule.
     const std::pair<const char*, Items> expected[] = {
@@ -116,9 +86,9 @@ std::string scanAndDelete(bool toTrash) {
         paths.emplace_back(path);
     arguments.emplace("paths", std::move(paths));
     const ValueMap deleted =
-        parsed(runCli(fixture, {"call", "deleteItems", cli::toJson(arguments)}));
+        parsed(cliOutput(fixture, {"call", "deleteItems", cli::toJson(arguments)}));
     if (deleted.empty()) return "no delete reply";
-    const ValueMap after = parsed(runCli(fixture, {"call", "scanJunk"}));
+    const ValueMap after = parsed(cliOutput(fixture, {"call", "scanJunk"}));
     return "freed=" + cli::toJson(deleted.at("freed")) +
            " failed=" + cli::toJson(deleted.at("failed")) +
            " inTrash=" + cli::toJson(deleted.at("inTrash")) +
