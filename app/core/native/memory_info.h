@@ -13,6 +13,10 @@
 
 namespace orvane::app {
 
+// Memory pressure from this percentage up is high: the dashboard and the
+// optimizer both show it in red.
+inline constexpr qint64 kHighMemoryPressure = 86;
+
 struct ProcInfo {
     Q_GADGET
     QML_VALUE_TYPE(procInfo)

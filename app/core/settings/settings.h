@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <array>
 
 namespace orvane::app {
 
@@ -18,6 +19,9 @@ Q_ENUM_NS(Value)
 
 struct Settings {
     static constexpr qint64 kDefaultLargeMinBytes = 100 * 1048576LL;
+    // The large-file lower bounds on offer, in MiB, in the order shown: the
+    // large files page's chips and the settings page offer the same ones.
+    static constexpr std::array<int, 6> kLargeMinChoicesMiB = {50, 100, 250, 500, 1000, 5000};
 
     ThemeMode::Value themeMode = ThemeMode::Dark;
     bool toTrash = false;

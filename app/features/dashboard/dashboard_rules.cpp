@@ -1,5 +1,7 @@
 #include "dashboard_rules.h"
 
+#include "core/native/memory_info.h"
+
 #include <algorithm>
 
 namespace orvane::app::dashboard {
@@ -9,7 +11,6 @@ constexpr double kRowWidth = 900;
 constexpr double kFourColumnsAbove = 1100;
 constexpr double kActionGap = 14;
 constexpr double kNearlyFull = 0.9;
-constexpr qint64 kHighPressure = 86;
 constexpr int kOtherDiskRows = 2;
 
 } // namespace
@@ -42,7 +43,7 @@ bool diskNearlyFull(double share) {
 }
 
 bool pressureHigh(qint64 pressure) {
-    return pressure >= kHighPressure;
+    return pressure >= kHighMemoryPressure;
 }
 
 std::array<qint64, 5> memorySegments(const MemoryFigures& memory) {

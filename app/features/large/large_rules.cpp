@@ -1,5 +1,6 @@
 #include "large_rules.h"
 
+#include "core/settings/settings.h"
 #include "widgets/ui/ext_tables.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) {
 }
 
 const QList<int>& minSizeChoices() {
-    static const QList<int> choices = {50, 100, 250, 500, 1000, 5000};
+    static const QList<int> choices(Settings::kLargeMinChoicesMiB.begin(),
+                                    Settings::kLargeMinChoicesMiB.end());
     return choices;
 }
 

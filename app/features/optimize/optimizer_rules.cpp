@@ -1,5 +1,6 @@
 #include "optimizer_rules.h"
 
+#include "core/native/memory_info.h"
 #include "core/theme/fixed_colors.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace orvane::app::optimizer {
 namespace {
 
 constexpr double kSideBySideAbove = 980;
-constexpr qint64 kHighPressure = 86;
 
 } // namespace
 
@@ -21,7 +21,7 @@ double usedShare(qint64 used, qint64 total) {
 }
 
 bool pressureHigh(qint64 pressure) {
-    return pressure >= kHighPressure;
+    return pressure >= kHighMemoryPressure;
 }
 
 QList<Figure> shownFigures(qint64 wired, qint64 compressed) {

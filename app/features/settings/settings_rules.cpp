@@ -1,11 +1,12 @@
 #include "settings_rules.h"
 
 #include "core/format/format.h"
+#include "core/settings/settings.h"
 
 namespace orvane::app::settings {
 
 QList<int> largeMinChoices() {
-    return {50, 100, 250, 500, 1000, 5000};
+    return {Settings::kLargeMinChoicesMiB.begin(), Settings::kLargeMinChoicesMiB.end()};
 }
 
 QString largeMinLabel(const Translations& texts, int mebibytes) {
