@@ -1,4 +1,3 @@
-#include "app_qml_modules.h"
 #include "core/build_info.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
@@ -6,11 +5,12 @@
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme.h"
-#include "folder_picker.h"
+#include "desktop/folder_picker.h"
+#include "desktop/process_setup.h"
+#include "desktop/window_grab.h"
 #include "host/services/shell/shell.h"
-#include "main_window.h"
-#include "process_setup.h"
-#include "window_grab.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -8,13 +8,13 @@
 //
 //   orvane_bench_duplicates_frames [--groups N] [--step PX] [--runs N]
 
-#include "app_qml_modules.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
-#include "main_window.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 #include "testing/scripted_host.h"
 
 #include <QCommandLineParser>

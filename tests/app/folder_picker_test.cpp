@@ -1,4 +1,4 @@
-#include "folder_picker.h"
+#include "desktop/folder_picker.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,16 +4,12 @@
 #include "host/dispatcher.h"
 #include "testing/scripted_host.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
 
 using namespace orvane::app;
 
@@ -117,4 +113,5 @@ void QmlSingletonsTest::notifiersRunOnTheProcessChannels() {
 }
 
 QTEST_MAIN(QmlSingletonsTest)
+#include "orvane_qml_modules.h"
 #include "qml_singletons_test.moc"

@@ -1,8 +1,8 @@
-#include "app_qml_modules.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/theme/theme.h"
-#include "main_window.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

@@ -4,13 +4,13 @@
 // breadcrumb and the hover card show the sizes of the files on disk. A link
 // to a folder outside the home is neither followed nor counted.
 
-#include "app_qml_modules.h"
 #include "core/format/format.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/disk_notifier.h"
 #include "core/theme/app_fonts.h"
-#include "main_window.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -9,7 +9,6 @@
 //   and the group whose kept copy changed is left whole.
 // Everything is driven by pointer clicks.
 
-#include "app_qml_modules.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
@@ -17,7 +16,8 @@
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "files_fixture.h"
-#include "main_window.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -48,7 +48,8 @@ void JunkFixture::fill() {
 }
 
 QStringList JunkFixture::selectedJunk() const {
-    return {path(QStringLiteral("home/.cache/someapp")), path(QStringLiteral("home/.cache/otherapp")),
+    return {path(QStringLiteral("home/.cache/someapp")),
+            path(QStringLiteral("home/.cache/otherapp")),
             path(QStringLiteral("home/.npm/_cacache"))};
 }
 

@@ -4,7 +4,6 @@
 // through the sidebar, and the disk and the dashboard show exactly what went.
 // Everything is driven by pointer clicks.
 
-#include "app_qml_modules.h"
 #include "core/format/format.h"
 #include "core/host_connection.h"
 #include "core/i18n/i18n.h"
@@ -13,7 +12,8 @@
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "junk_fixture.h"
-#include "main_window.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 #include "window_driver.h"
 
 #include <QFileInfo>

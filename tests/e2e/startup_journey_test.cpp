@@ -9,11 +9,9 @@
 #include "core/i18n/i18n.h"
 #include "core/providers/startup_notifier.h"
 #include "core/theme/app_fonts.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "startup_fixture.h"
 #include "window_driver.h"
-
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -22,14 +20,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_AppsPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_OptimizePlugin)
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace orvane::e2e {
 namespace {
@@ -126,4 +116,5 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
+#include "orvane_qml_modules.h"
 #include "startup_journey_test.moc"

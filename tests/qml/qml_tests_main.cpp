@@ -4,13 +4,9 @@
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <QQmlEngine>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 class Setup : public QObject {
     Q_OBJECT
@@ -25,4 +21,5 @@ class Setup : public QObject {
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane_ui, Setup)
+#include "orvane_qml_modules.h"
 #include "qml_tests_main.moc"

@@ -7,14 +7,14 @@
 // Exit codes: 0 picture written; 1 the window or the picture failed; 2 bad
 // options or state file; 3 picture written but the QML reported warnings.
 
-#include "app_qml_modules.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
-#include "main_window.h"
+#include "orvane_qml_modules.h"
+#include "shell/main_window.h"
 #include "shot_options.h"
 #include "shot_steps.h"
 #include "testing/scripted_host.h"

@@ -4,19 +4,15 @@
 // caught even by a run nobody looks at.
 
 #include "core/i18n/i18n.h"
-#include "core/theme/app_fonts.h"
 #include "core/settings/settings_notifier.h"
-
-#include <QtQml/qqmlextensionplugin.h>
+#include "core/theme/app_fonts.h"
+#include "orvane_qml_modules.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -31,10 +27,10 @@ int main(int argc, char* argv[]) {
 
     orvane::app::loadAppFonts();
     orvane::app::I18n::instance().setLocale(parser.value(QStringLiteral("lang")));
-    orvane::app::SettingsNotifier::instance().setThemeMode(
-        parser.value(QStringLiteral("theme")) == QLatin1String("light")
-            ? orvane::app::ThemeMode::Light
-            : orvane::app::ThemeMode::Dark);
+    orvane::app::SettingsNotifier::instance().setThemeMode(parser.value(QStringLiteral("theme")) ==
+                                                                   QLatin1String("light")
+                                                               ? orvane::app::ThemeMode::Light
+                                                               : orvane::app::ThemeMode::Dark);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -7,7 +7,6 @@
 #include "core/theme/app_fonts.h"
 #include "fake_settings_portal.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <QProcess>
@@ -15,9 +14,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 
 class Setup : public QObject {
     Q_OBJECT
@@ -53,3 +49,4 @@ class Setup : public QObject {
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane_motion, Setup)
 #include "motion_tests_main.moc"
+#include "orvane_qml_modules.h"

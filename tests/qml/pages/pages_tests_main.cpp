@@ -12,7 +12,6 @@
 #include "host_script.h"
 #include "testing/scripted_host.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <QDesktopServices>
@@ -20,18 +19,6 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
-
-Q_IMPORT_QML_PLUGIN(Orvane_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_JunkPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DiskPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_LargePlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_DuplicatesPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_AboutPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_AppsPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_OptimizePlugin)
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -88,4 +75,5 @@ class Setup : public QObject {
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane_pages, Setup)
+#include "orvane_qml_modules.h"
 #include "pages_tests_main.moc"

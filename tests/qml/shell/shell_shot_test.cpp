@@ -44,8 +44,10 @@ void ShellShotTest::sidebarStandsOnTheLanguagesLeadingSide_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("theme");
     QTest::addColumn<bool>("onTheRight");
-    QTest::newRow("English, dark") << "en" << "dark" << false;
-    QTest::newRow("Persian, light") << "fa" << "light" << true;
+    QTest::newRow("English, dark") << "en"
+                                   << "dark" << false;
+    QTest::newRow("Persian, light") << "fa"
+                                    << "light" << true;
 }
 
 void ShellShotTest::sidebarStandsOnTheLanguagesLeadingSide() {
@@ -71,8 +73,10 @@ void ShellShotTest::sidebarStandsOnTheLanguagesLeadingSide() {
     const int rightEdge = image.width() - kSidebarWidth;
     const double left = hairlineScore(image, leftEdge);
     const double right = hairlineScore(image, rightEdge);
-    QVERIFY2((onTheRight ? right : left) > 0.9, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
-    QVERIFY2((onTheRight ? left : right) < 0.1, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    QVERIFY2((onTheRight ? right : left) > 0.9,
+             qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    QVERIFY2((onTheRight ? left : right) < 0.1,
+             qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 }
 
 QTEST_GUILESS_MAIN(ShellShotTest)

@@ -2,10 +2,10 @@
 // fonts, in English, with the preferences in a temporary store, against a
 // scripted host that knows the system summary.
 
-#include "app_qml_modules.h"
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
+#include "orvane_qml_modules.h"
 #include "testing/scripted_host.h"
 
 #include <QtQuickTest/quicktest.h>

@@ -1,8 +1,8 @@
 // The update banner over a real check: an UpdateNotifier asks a server on
 // this machine, and the banner shows what the check found, or nothing.
 
-#include "app_qml_modules.h"
 #include "core/update/update_notifier.h"
+#include "orvane_qml_modules.h"
 #include "support/canned_http_server.h"
 #include "support/update_replies.h"
 
@@ -83,8 +83,7 @@ void UpdateBannerServerTest::showsWhatTheCheckFound() {
     CannedHttpServer server(response);
     QVERIFY(server.isListening());
     UpdateNotifier notifier(server.root(), ApiLimits{5s, 5s});
-    QQmlComponent component(&m_engine,
-                            QUrl(QStringLiteral("qrc:/Orvane/features/shell/UpdateBanner.qml")));
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Orvane/UpdateBanner.qml")));
     std::unique_ptr<QObject> banner(component.createWithInitialProperties(
         {{QStringLiteral("notifier"), QVariant::fromValue<QObject*>(&notifier)}}));
     QVERIFY2(banner, qPrintable(component.errorString()));

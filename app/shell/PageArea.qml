@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane
 
 // Shows the page of the current destination. A change of destination
 // replaces the page over 260 ms: the new one fades in while rising from 1.5 %
@@ -11,27 +12,14 @@ Item {
     readonly property int section: NavNotifier.section
     property Item currentPage: null
 
-    // The page of each destination, by AppSection: its document and the name
-    // it is found by. A page's document is read the first time it is shown,
-    // so start-up reads only the first page's, not every page's.
-    readonly property var pages: [
-        { document: "qrc:/Orvane/Dashboard/DashboardPage.qml", name: "dashboardPage" },
-        { document: "qrc:/Orvane/Junk/JunkPage.qml", name: "junkPage" },
-        { document: "qrc:/Orvane/Large/LargeFilesPage.qml", name: "largePage" },
-        { document: "qrc:/Orvane/Duplicates/DuplicatesPage.qml", name: "duplicatesPage" },
-        { document: "qrc:/Orvane/Apps/UninstallerPage.qml", name: "appsPage" },
-        { document: "qrc:/Orvane/Optimize/OptimizerPage.qml", name: "optimizePage" },
-        { document: "qrc:/Orvane/Disk/DiskPage.qml", name: "diskPage" },
-        { document: "qrc:/Orvane/Settings/SettingsPage.qml", name: "settingsPage" },
-        { document: "qrc:/Orvane/About/AboutPage.qml", name: "aboutPage" }
-    ]
-
     // The page that fades out while its successor enters, until it goes.
     property Item leavingPage: null
 
     // Makes the current destination's page, in front of the one it replaces.
     function showPage(animated) {
-        const entry = pages[section];
+        // A page's document is read the first time it is shown, so start-up
+        // reads only the first page's, not every page's.
+        const entry = Pages.page(section);
         const component = Qt.createComponent(entry.document);
         if (component.status !== Component.Ready) {
             console.warn(component.errorString());
