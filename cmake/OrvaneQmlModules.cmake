@@ -45,6 +45,7 @@ function(orvane_add_page name)
     VERSION 1.0
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app/qml/${uri_path}
     IMPORTS Orvane.Core Orvane.Ui
+    DEPENDENCIES QtQuick
     SOURCES ${arg_SOURCES}
     QML_FILES ${arg_PAGE} ${arg_PRIVATE_QML}
   )

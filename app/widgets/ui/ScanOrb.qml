@@ -13,7 +13,7 @@ Item {
     default property alias center: centerBox.data
 
     readonly property real r: diameter / 2
-    property real t: 0
+    property real t
 
     implicitWidth: diameter
     implicitHeight: diameter

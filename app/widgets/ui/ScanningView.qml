@@ -26,9 +26,8 @@ Item {
         id: column
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 14
-        opacity: 0
 
-        NumberAnimation on opacity { to: 1; duration: 300; running: true }
+        NumberAnimation on opacity { from: 0; to: 1; duration: 300; running: true }
 
         ScanOrb {
             id: orb
