@@ -125,7 +125,7 @@ std::string IconLookup::findFile(const std::string& icon) const {
     if (icon.find('/') != std::string::npos) return {};
     for (const auto& folder : m_folders)
         for (const char* extension : kExtensions)
-            if (const std::string path = folder + "/" + icon + extension; isFile(path)) return path;
+            if (std::string path = folder + "/" + icon + extension; isFile(path)) return path;
     return {};
 }
 

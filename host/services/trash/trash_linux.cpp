@@ -92,7 +92,7 @@ std::string writeAndMove(int parentFd, const std::string& name, const std::strin
     if (!infoFd || !filesFd) return {};
     const std::string text = trashInfoText(recorded, std::time(nullptr));
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
-        const std::string entry = entryName(name, attempt);
+        std::string entry = entryName(name, attempt);
         const std::string infoName = entry + std::string(kInfoSuffix);
         UniqueFd out(::openat(infoFd.get(), infoName.c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
