@@ -101,15 +101,17 @@ TEST(DeletionReachWin32Test, RelativePathsAndStandardFoldersAreRefused) {
         known(FOLDERID_RoamingAppData),
         known(FOLDERID_Windows),
         known(FOLDERID_ProgramData),
-        tree.text("inside.bin "),
-        tree.text("inside.bin."),
     };
     for (const auto& path : refused) {
         SCOPED_TRACE(path);
         EXPECT_EQ(scope.resolve(path).state(), platform::TargetState::Refused);
     }
     EXPECT_EQ(scope.resolve(tree.text("inside.bin")).state(), platform::TargetState::Present);
-    EXPECT_EQ(scope.resolve(tree.text("missing.bin")).state(), platform::TargetState::Absent);
+    // Names are taken as written, never trimmed to another entry's.
+    for (const char* absent : {"missing.bin", "inside.bin ", "inside.bin."}) {
+        SCOPED_TRACE(absent);
+        EXPECT_EQ(scope.resolve(tree.text(absent)).state(), platform::TargetState::Absent);
+    }
     RecordingContext recording;
     for (const char* path : {"C:", "C:inside.bin", "inside.bin"}) {
         SCOPED_TRACE(path);
