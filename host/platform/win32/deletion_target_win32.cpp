@@ -88,11 +88,21 @@ TargetState stateAfter(DWORD error) {
                : TargetState::Refused;
 }
 
+std::wstring_view withoutTrailingDotsOrSpaces(std::wstring_view name) {
+    while (!name.empty() && (name.back() == L'.' || name.back() == L' '))
+        name.remove_suffix(1);
+    return name;
+}
+
 // A name the file system stores otherwise than written, beyond letter case
-// (a short 8.3 name), is refused: the text would not say what goes.
+// (a short 8.3 name), is refused: the text would not say what goes. Trailing
+// dots and spaces are left out of the comparison: the entry was opened by
+// its exact name, no short name differs from its long one by them alone,
+// and Wine reports such names without them.
 bool isStoredAs(HANDLE entry, const std::wstring& written) {
     const std::wstring stored = storedNameOf(entry);
-    return !stored.empty() && sameName(stored, written);
+    return !stored.empty() && sameName(std::wstring(withoutTrailingDotsOrSpaces(stored)),
+                                       std::wstring(withoutTrailingDotsOrSpaces(written)));
 }
 
 } // namespace
