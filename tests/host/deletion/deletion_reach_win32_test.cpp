@@ -4,6 +4,7 @@
 #include "host/platform/win32/text.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/size_of/size_of.h"
+#include "scan_fixtures.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
 
@@ -120,16 +121,15 @@ TEST(DeletionReachWin32Test, RelativePathsAndStandardFoldersAreRefused) {
     }
 }
 
-// Links need a privilege on Windows that Wine may not grant: then the test is
-// skipped rather than passed vacuously.
+// Where links cannot be made (Wine 8), the test is skipped rather than
+// passed vacuously.
 TEST(DeletionReachWin32Test, ParentSwappedForALinkLeadsNowhere) {
     TempTree tree;
     tree.file("cache\\app1\\data.bin", 100);
     tree.file("other\\app1\\precious.bin", 900);
     fs::rename(tree.root() / "cache", tree.root() / "cache-old");
-    std::error_code error;
-    fs::create_directory_symlink(tree.root() / "other", tree.root() / "cache", error);
-    if (error) GTEST_SKIP() << "links cannot be made here";
+    if (!orvane::test::tryDirectoryLink(tree.root() / "other", tree.root() / "cache"))
+        GTEST_SKIP() << "links cannot be made here: " << orvane::test::lastLinkFailure();
     const std::string item = tree.text("cache\\app1");
     for (const bool toTrash : {false, true}) {
         SCOPED_TRACE(toTrash ? "through the bin" : "permanently");

@@ -31,14 +31,9 @@ bool isLinkWithTag(const std::filesystem::path& link, DWORD tag, const char* cal
     return false;
 }
 
-} // namespace
-
-bool makeJunction(const std::filesystem::path& link, const std::filesystem::path& target,
-                  std::string& why) {
-    if (!CreateDirectoryW(link.c_str(), nullptr)) {
-        why = errorText("CreateDirectoryW", GetLastError());
-        return false;
-    }
+// Turns the empty folder at link into a junction to target.
+bool makeFolderAJunction(const std::filesystem::path& link, const std::filesystem::path& target,
+                         std::string& why) {
     // The mount-point reparse buffer: the NT form of the target, then the
     // form shown to people, each ended by a NUL.
     const std::wstring substitute = L"\\??\\" + target.wstring();
@@ -71,6 +66,19 @@ bool makeJunction(const std::filesystem::path& link, const std::filesystem::path
         return false;
     }
     return isLinkWithTag(link, IO_REPARSE_TAG_MOUNT_POINT, "FSCTL_SET_REPARSE_POINT", why);
+}
+
+} // namespace
+
+bool makeJunction(const std::filesystem::path& link, const std::filesystem::path& target,
+                  std::string& why) {
+    if (!CreateDirectoryW(link.c_str(), nullptr)) {
+        why = errorText("CreateDirectoryW", GetLastError());
+        return false;
+    }
+    if (makeFolderAJunction(link, target, why)) return true;
+    RemoveDirectoryW(link.c_str()); // another kind of link may take its place
+    return false;
 }
 
 bool makeSymbolicLink(const std::filesystem::path& link, const std::filesystem::path& target,
