@@ -51,7 +51,9 @@ OLD=$DIR/baseline-build/cli/orvane-cli.exe
 export WINEPREFIX=$DIR/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" HOME=$DIR/home
 mkdir -p "$HOME"
 if [ ! -d "$WINEPREFIX" ]; then wineboot --init >/dev/null 2>&1; wineserver -w; fi
-wineserver -p # one server for all runs: its start is not timed
+# One server for all runs, so that its start is not timed; it ends 30 s after
+# the last run (one already running answers an error, and serves as well).
+wineserver -p30 2>/dev/null || true
 
 DRIVE=$WINEPREFIX/drive_c/bench
 TEMPLATE=$WINEPREFIX/drive_c/template-$FILES
