@@ -1,6 +1,7 @@
 #include "cli/interrupt.h"
 
 #include "cli/platform/interrupt_state.h"
+#include "cli/platform/terminal.h"
 
 #include <atomic>
 #include <cstdio>
@@ -20,6 +21,7 @@ std::atomic<bool> g_requested{false};
 [[noreturn]] void endNow() {
     std::fputs("\n", stderr);
     std::fflush(stderr);
+    restoreConsole();
     std::_Exit(130);
 }
 

@@ -3,11 +3,13 @@
 
 #include "cli/call_command.h"
 #include "cli/command_line.h"
+#include "cli/platform/terminal.h"
 #include "cli/subcommands.h"
 
 #include <algorithm>
 
 int main(int argc, char** argv) {
+    orvane::cli::keepConsoleAsFound();
     std::vector<std::string> words = orvane::cli::processArguments(argc, argv);
     // 'call' keeps its own command line, exactly as scripts know it; only
     // its help comes from the subcommands' parser.

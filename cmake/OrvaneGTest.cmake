@@ -14,6 +14,7 @@ include(GoogleTest)
 # binary runs whole (scripts/test runs it and prints its summary).
 function(orvane_add_gtest target)
   orvane_strict(${target})
+  orvane_windows_manifest(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
   if(NOT WIN32)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)

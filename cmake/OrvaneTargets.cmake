@@ -12,3 +12,15 @@ function(orvane_strict target)
     endif()
   endif()
 endfunction()
+
+# Windows programs carry the one manifest (cmake/windows/orvane.manifest):
+# long paths, Windows 10 and 11, no elevation asked.
+function(orvane_windows_manifest target)
+  if(WIN32)
+    set(ORVANE_MANIFEST ${PROJECT_SOURCE_DIR}/cmake/windows/orvane.manifest)
+    set(manifest_rc ${PROJECT_BINARY_DIR}/orvane_manifest.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/orvane_manifest.rc.in ${manifest_rc} @ONLY)
+    target_sources(${target} PRIVATE ${manifest_rc})
+    set_source_files_properties(${manifest_rc} PROPERTIES OBJECT_DEPENDS ${ORVANE_MANIFEST})
+  endif()
+endfunction()

@@ -1,7 +1,8 @@
 #pragma once
 
-// Widths of UTF-8 text in a terminal, one column per code point (good enough
-// for paths and names; wide characters may take two).
+// Widths of UTF-8 text in a terminal: combining marks, joiners and direction
+// marks take no column, East Asian wide characters and pictographs two,
+// every other code point one.
 
 #include <cstddef>
 #include <string>

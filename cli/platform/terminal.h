@@ -18,4 +18,12 @@ int terminalColumns();
 // "dumb", and NO_COLOR not set at all (set to anything, even empty, is a no).
 bool colourWanted();
 
+// Windows: notes the console's output code page and the modes of standard
+// output and error as the program found them (before it switches to UTF-8
+// and escape codes), and puts them back when the program exits. Call first
+// in main. Elsewhere nothing is changed, so nothing is kept.
+void keepConsoleAsFound();
+// Puts them back now: for the Ctrl-C path, which ends past exit handlers.
+void restoreConsole();
+
 } // namespace orvane::cli

@@ -27,4 +27,8 @@ bool colourWanted() {
            !(term && std::strcmp(term, "dumb") == 0);
 }
 
+void keepConsoleAsFound() {}
+
+void restoreConsole() {}
+
 } // namespace orvane::cli

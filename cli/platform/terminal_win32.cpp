@@ -13,7 +13,28 @@ HANDLE handleOf(Stream stream) {
                                                 : STD_ERROR_HANDLE);
 }
 
+struct ConsoleState {
+    UINT outputCodePage = 0;
+    DWORD outMode = 0, errMode = 0;
+    bool outIsConsole = false, errIsConsole = false;
+};
+
+ConsoleState g_found;
+
 } // namespace
+
+void keepConsoleAsFound() {
+    g_found.outputCodePage = GetConsoleOutputCP();
+    g_found.outIsConsole = GetConsoleMode(handleOf(Stream::Out), &g_found.outMode) != 0;
+    g_found.errIsConsole = GetConsoleMode(handleOf(Stream::Err), &g_found.errMode) != 0;
+    std::atexit(restoreConsole);
+}
+
+void restoreConsole() {
+    if (g_found.outputCodePage != 0) SetConsoleOutputCP(g_found.outputCodePage);
+    if (g_found.outIsConsole) SetConsoleMode(handleOf(Stream::Out), g_found.outMode);
+    if (g_found.errIsConsole) SetConsoleMode(handleOf(Stream::Err), g_found.errMode);
+}
 
 bool isTerminal(Stream stream) {
     DWORD mode = 0;

@@ -17,7 +17,10 @@
 // folders (or, on Windows, the profile, the known folders and the Windows
 // folder) themselves. A name shown with U+FFFD (not valid UTF-8, decoded
 // lossily on the way to the caller) reaches the one entry it stands for, and
-// is refused when it could stand for several.
+// is refused when it could stand for several. On Windows each name is opened
+// as written from the folder above it (a trailing dot or space is part of
+// the name), a short 8.3 name is refused, and the standard folders are known
+// by their identity (volume and file id), not their text.
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,5 @@
 #include "host/platform/platform.h"
+#include "scan_fixtures.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include <system_error>
 
 using namespace orvane::host;
+using orvane::test::lastLinkFailure;
 using orvane::test::TempTree;
+using orvane::test::tryDirectoryLink;
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,14 +19,6 @@ const std::atomic<bool> kNotCancelled{false};
 
 std::int64_t sizeOf(const std::string& path) {
     return platform::pathSize(path, kNotCancelled);
-}
-
-// Links need a privilege on Windows that Wine may not grant: such a test is
-// skipped rather than passed vacuously.
-bool tryDirectoryLink(const fs::path& target, const fs::path& link) {
-    std::error_code error;
-    fs::create_directory_symlink(target, link, error);
-    return !error;
 }
 
 TEST(PathSizeTest, SumsRegularFilesAtEveryDepth) {
@@ -53,7 +48,7 @@ TEST(PathSizeTest, LinksAreNeitherFollowedNorCounted) {
     tree.file("own.bin", 10);
     if (!tryDirectoryLink(outside.root(), tree.root() / "to-outside") ||
         !tryDirectoryLink(tree.root(), tree.root() / "loop"))
-        GTEST_SKIP() << "directory links cannot be made here";
+        GTEST_SKIP() << "directory links cannot be made here: " << lastLinkFailure();
     EXPECT_EQ(sizeOf(tree.text()), 10);
     EXPECT_EQ(sizeOf(tree.text("to-outside")), 0);
     EXPECT_EQ(sizeOf(tree.text("loop")), 0);

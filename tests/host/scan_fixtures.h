@@ -4,6 +4,7 @@
 // links, which some systems (Wine) cannot make.
 
 #include <filesystem>
+#include <string>
 
 namespace orvane::test {
 
@@ -21,9 +22,12 @@ class ScopedScanThreads {
     ScopedScanThreads& operator=(const ScopedScanThreads&) = delete;
 };
 
-// False when the link could not be made here.
+// False when the link could not be made here; lastLinkFailure() says why.
+// Windows: a folder link is a junction (a symbolic link where junctions
+// cannot be made), a file link a symbolic link, each checked to be there.
 bool tryDirectoryLink(const std::filesystem::path& target, const std::filesystem::path& link);
 bool tryFileLink(const std::filesystem::path& target, const std::filesystem::path& link);
 bool tryHardLink(const std::filesystem::path& target, const std::filesystem::path& link);
+const std::string& lastLinkFailure();
 
 } // namespace orvane::test

@@ -12,12 +12,14 @@
 namespace orvane::host::platform {
 
 struct DeletionTarget::Parts {
-    std::wstring path; // fully qualified, separators as backslashes
-    DWORD attributes = 0;
-    DWORD reparseTag = 0;
-    // The folders from the approved one down to the target's, opened without
+    // Fully qualified, separators as backslashes, names as the caller wrote
+    // them (the shell takes no extended-length form).
+    std::wstring path;
+    // The folders from the approved one down to the target's, held without
     // delete sharing: none of them can be renamed or replaced meanwhile.
     std::vector<UniqueHandle> heldFolders;
+    // The target itself (a link as itself); measured and removed from here.
+    UniqueHandle entry;
 };
 
 } // namespace orvane::host::platform

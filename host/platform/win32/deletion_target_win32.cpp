@@ -2,6 +2,7 @@
 #include "../kept_folders.h"
 #include "../path_rule.h"
 #include "deletion_target_parts.h"
+#include "entry_handles.h"
 #include "remove_tree.h"
 #include "text.h"
 
@@ -13,6 +14,8 @@
 
 namespace orvane::host::platform {
 namespace {
+
+constexpr ACCESS_MASK kHoldAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES;
 
 // A path split into its root ("C:" or "\\server\share") and its components.
 struct SplitPath {
@@ -38,9 +41,10 @@ bool sameName(const std::wstring& a, const std::wstring& b) {
     return lowered(a) == lowered(b);
 }
 
-// Nothing for a path the rule refuses, or one with a component that Windows
-// would read as another ("." and "..", a name ending in a dot or a space,
-// which Windows trims).
+// Nothing for a path the rule refuses, or one with a component that names
+// no entry of its own ("." and "..", or a ":" that would reach a stream).
+// Names are kept as written: below the approved folder each is opened
+// exactly, so "a." is never "a".
 std::optional<SplitPath> split(const std::string& path) {
     if (!isUsablePath(path)) return std::nullopt;
     std::wstring wide = toUtf16(path);
@@ -58,8 +62,7 @@ std::optional<SplitPath> split(const std::string& path) {
     while (start < wide.size()) {
         const std::size_t end = std::min(wide.find(L'\\', start), wide.size());
         std::wstring part = wide.substr(start, end - start);
-        if (part == L"." || part == L".." ||
-            (!part.empty() && (part.back() == L'.' || part.back() == L' ')))
+        if (part == L"." || part == L".." || part.find(L':') != std::wstring::npos)
             return std::nullopt;
         if (!part.empty()) result.parts.push_back(std::move(part));
         start = end + 1;
@@ -78,27 +81,28 @@ DeletionTarget withState(TargetState state) {
     return DeletionTarget(state, nullptr);
 }
 
-bool isMissing(DWORD error) {
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+TargetState stateAfter(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                   error == ERROR_DIRECTORY
+               ? TargetState::Absent
+               : TargetState::Refused;
 }
 
-// Opens a folder without following a link or junction and without delete
-// sharing; state is set when it cannot be held.
-UniqueHandle holdFolder(const std::wstring& path, TargetState& state) {
-    UniqueHandle handle(CreateFileW(
-        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    FILE_ATTRIBUTE_TAG_INFO info{};
-    if (!handle) {
-        state = isMissing(GetLastError()) ? TargetState::Absent : TargetState::Refused;
-    } else if (!GetFileInformationByHandleEx(handle.get(), FileAttributeTagInfo, &info,
-                                             sizeof info) ||
-               isLinkEntry(info.FileAttributes, info.ReparseTag)) {
-        state = TargetState::Refused;
-    } else if (!(info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        state = TargetState::Absent;
-    }
-    return handle;
+std::wstring_view withoutTrailingDotsOrSpaces(std::wstring_view name) {
+    while (!name.empty() && (name.back() == L'.' || name.back() == L' '))
+        name.remove_suffix(1);
+    return name;
+}
+
+// A name the file system stores otherwise than written, beyond letter case
+// (a short 8.3 name), is refused: the text would not say what goes. Trailing
+// dots and spaces are left out of the comparison: the entry was opened by
+// its exact name, no short name differs from its long one by them alone,
+// and Wine reports such names without them.
+bool isStoredAs(HANDLE entry, const std::wstring& written) {
+    const std::wstring stored = storedNameOf(entry);
+    return !stored.empty() && sameName(std::wstring(withoutTrailingDotsOrSpaces(stored)),
+                                       std::wstring(withoutTrailingDotsOrSpaces(written)));
 }
 
 } // namespace
@@ -110,12 +114,16 @@ DeletionTarget::~DeletionTarget() = default;
 
 TreeSize DeletionTarget::measure() const {
     if (m_state != TargetState::Present) return {};
-    return TreeSize{measureTreeAt(m_parts->path, m_parts->attributes, m_parts->reparseTag), false};
+    const TreeTally tally = walkTreeAt(m_parts->entry.get(), L"", TreeAction::Measure);
+    return TreeSize{tally.bytes, false};
 }
 
 Removal DeletionTarget::remove(const RemovalProgress& progress) const {
     if (m_state != TargetState::Present) return Removal{m_state == TargetState::Absent, 0};
-    return removeTreeAt(m_parts->path, m_parts->attributes, m_parts->reparseTag, progress);
+    TreeWalkOptions options;
+    options.progress = progress;
+    const TreeTally tally = walkTreeAt(m_parts->entry.get(), L"", TreeAction::Remove, options);
+    return Removal{tally.complete, tally.bytes};
 }
 
 struct DeletionScope::State {
@@ -131,7 +139,10 @@ struct DeletionScope::State {
 
     std::optional<SplitPath> profile;
     std::vector<Anchor> anchors;
-    std::vector<std::wstring> kept; // lower-cased
+    std::vector<std::wstring> keptPaths; // lower-cased
+    // The kept folders as entries, and what each leads to when it is a
+    // link: a short name, another spelling or a link reaches one of these.
+    std::vector<EntryIdentity> keptIdentities;
 
     // The profile holds the system's cleaning roots inside it: a link or
     // junction swapped in at one of them is caught on the way down.
@@ -142,6 +153,27 @@ struct DeletionScope::State {
         const bool inside = profile && holds(*profile, *path);
         if (inside && ownRoot) return;
         anchors.push_back(Anchor{std::move(*path), inside, wholeItem});
+    }
+
+    void addKept(const std::string& folder) {
+        const auto path = split(folder);
+        if (!path) return;
+        keptPaths.push_back(lowered(path->text()));
+        for (const bool followLink : {false, true}) {
+            const OpenedEntry entry =
+                openPath(path->text(), FILE_READ_ATTRIBUTES, kShareAll, followLink);
+            if (!entry.handle) continue;
+            if (const auto identity = identityOf(entry.handle.get()))
+                keptIdentities.push_back(*identity);
+        }
+    }
+
+    bool isKept(HANDLE entry, const std::wstring& text) const {
+        const auto identity = identityOf(entry);
+        return !identity ||
+               std::find(keptIdentities.begin(), keptIdentities.end(), *identity) !=
+                   keptIdentities.end() ||
+               std::find(keptPaths.begin(), keptPaths.end(), lowered(text)) != keptPaths.end();
     }
 
     // The approved folder nearest to the path: the longest that holds it;
@@ -161,6 +193,23 @@ struct DeletionScope::State {
         }
         return std::nullopt;
     }
+
+    // The folder the walk down starts from, held; and how many of the
+    // path's components it stands for. The profile's own place is the
+    // system's (it may pass links of its layout); every other approved
+    // folder must not be a link itself.
+    OpenedEntry openAnchor(const Anchor& anchor, std::size_t& reached) const {
+        const SplitPath& start = anchor.fromProfile ? *profile : anchor.path;
+        reached = start.parts.size();
+        OpenedEntry folder =
+            openPath(start.text(), kHoldAccess, kShareNoDelete, anchor.fromProfile);
+        if (!folder.handle || anchor.fromProfile) return folder;
+        const auto info = attributeTagOf(folder.handle.get());
+        if (!info || isLinkEntry(info->FileAttributes, info->ReparseTag) ||
+            !(info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            return {UniqueHandle(), ERROR_ACCESS_DENIED};
+        return folder;
+    }
 };
 
 DeletionScope::DeletionScope(const ApprovedFolders& approved) : m_state(std::make_unique<State>()) {
@@ -173,7 +222,7 @@ DeletionScope::DeletionScope(const ApprovedFolders& approved) : m_state(std::mak
     for (const auto& root : approved.callerRoots)
         m_state->addAnchor(root, false, false);
     for (const auto& folder : keptFolders())
-        if (const auto path = split(folder)) m_state->kept.push_back(lowered(path->text()));
+        m_state->addKept(folder);
 }
 
 DeletionScope::DeletionScope(DeletionScope&&) noexcept = default;
@@ -186,35 +235,34 @@ DeletionTarget DeletionScope::resolve(const std::string& path) const {
     if (!anchor) return withState(TargetState::Refused);
 
     auto parts = std::make_unique<DeletionTarget::Parts>();
-    // The profile's own place is the system's; below it, and below every
-    // other approved folder, no link or junction is passed.
-    std::size_t held = anchor->path.parts.size();
-    if (anchor->fromProfile) {
-        UniqueHandle profile(CreateFileW(m_state->profile->text().c_str(), FILE_READ_ATTRIBUTES,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        if (!profile) return withState(TargetState::Refused);
-        parts->heldFolders.push_back(std::move(profile));
-        held = m_state->profile->parts.size() + 1;
-    }
-    for (std::size_t count = held; count < target->parts.size(); ++count) {
-        TargetState state = TargetState::Present;
-        UniqueHandle folder = holdFolder(target->text(count), state);
-        if (state != TargetState::Present) return withState(state);
-        parts->heldFolders.push_back(std::move(folder));
+    std::size_t reached = 0;
+    OpenedEntry folder = m_state->openAnchor(*anchor, reached);
+    if (!folder.handle) return withState(stateAfter(folder.error));
+    // Each folder below is opened from the one above, by handle, so nothing
+    // swapped in at a name after it was passed can lead elsewhere.
+    for (; reached + 1 < target->parts.size(); ++reached) {
+        const std::wstring& name = target->parts[reached];
+        OpenedEntry next =
+            openAt(folder.handle.get(), name, kHoldAccess, kShareNoDelete, EntryShape::Folder);
+        if (!next.handle) return withState(stateAfter(next.error));
+        const auto info = attributeTagOf(next.handle.get());
+        if (!info || isLinkEntry(info->FileAttributes, info->ReparseTag) ||
+            !isStoredAs(next.handle.get(), name))
+            return withState(TargetState::Refused);
+        parts->heldFolders.push_back(std::move(folder.handle));
+        folder = std::move(next);
     }
 
-    parts->path = target->text();
-    WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileW(parts->path.c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
-        return withState(isMissing(GetLastError()) ? TargetState::Absent : TargetState::Refused);
-    FindClose(find);
-    parts->attributes = entry.dwFileAttributes;
-    parts->reparseTag = entry.dwReserved0;
-    const std::wstring key = lowered(parts->path);
-    if (std::find(m_state->kept.begin(), m_state->kept.end(), key) != m_state->kept.end())
+    const std::wstring& name = target->parts.back();
+    OpenedEntry entry =
+        openAt(folder.handle.get(), name, FILE_READ_ATTRIBUTES, kShareAll, EntryShape::Any);
+    if (!entry.handle) return withState(stateAfter(entry.error));
+    if (!isStoredAs(entry.handle.get(), name) ||
+        m_state->isKept(entry.handle.get(), target->text()))
         return withState(TargetState::Refused);
+    parts->heldFolders.push_back(std::move(folder.handle));
+    parts->entry = std::move(entry.handle);
+    parts->path = target->text();
     return DeletionTarget(TargetState::Present, std::move(parts));
 }
 

@@ -1,6 +1,7 @@
 #include "../../scan/skipped_folders.h"
 #include "../folder_listing.h"
 #include "file_identity.h"
+#include "long_path.h"
 #include "text.h"
 
 #include <windows.h>
@@ -32,7 +33,7 @@ bool endsWithSeparator(std::wstring_view path) {
 FolderRead openFolder(const std::wstring& path, OpenFolder& folder) {
     // Opening follows a link only for the root: a listed link never reaches
     // here, since every reparse point is left out of the listing.
-    folder.handle = CreateFileW(path.c_str(), FILE_LIST_DIRECTORY,
+    folder.handle = CreateFileW(extendedPath(path).c_str(), FILE_LIST_DIRECTORY,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder.handle != INVALID_HANDLE_VALUE) return FolderRead::Listed;
@@ -101,7 +102,9 @@ FolderRead readFolder(const OpenFolder*, std::string_view, const std::string& pa
     BY_HANDLE_FILE_INFORMATION own{};
     if (!GetFileInformationByHandle(folder->handle, &own)) return FolderRead::Failed;
     listing.scratch.resize(kListingBufferBytes);
-    Lister lister{widePath, own.dwVolumeSerialNumber, rules, listing};
+    // Entries are read by their extended paths: names past MAX_PATH, or
+    // ending in a dot or a space, reach the entry listed.
+    Lister lister{extendedPath(widePath), own.dwVolumeSerialNumber, rules, listing};
     while (GetFileInformationByHandleEx(folder->handle, FileIdBothDirectoryInfo,
                                         listing.scratch.data(), kListingBufferBytes)) {
         for (const char* at = listing.scratch.data();;) {

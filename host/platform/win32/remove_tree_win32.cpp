@@ -1,3 +1,6 @@
+#include "entry_handles.h"
+#include "folder_entries.h"
+#include "long_path.h"
 #include "remove_tree.h"
 #include "text.h"
 
@@ -8,193 +11,162 @@ namespace {
 
 constexpr int kFolderRemovalAttempts = 10;
 constexpr std::int64_t kFilesPerReport = 256;
-// FileDispositionInfoEx (Windows 10 1607); MinGW declares it only for a
-// _WIN32_WINNT of its own numbering.
-constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+constexpr ACCESS_MASK kLookAccess = FILE_READ_ATTRIBUTES;
+constexpr ACCESS_MASK kListAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES;
+constexpr ACCESS_MASK kDeleteAccess = DELETE | FILE_READ_ATTRIBUTES;
 
-bool isMissing(DWORD error) {
+bool isGone(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-std::int64_t sizeOf(const WIN32_FIND_DATAW& entry) {
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32) |
-                                     entry.nFileSizeLow);
-}
-
-// POSIX semantics free the name at once even while another program holds the
-// file open, and the read-only attribute does not stop it. Where Windows or
-// the file system does not offer that, the attribute is cleared instead.
-bool deleteWithPosixSemantics(const std::wstring& path) {
-    HANDLE handle = CreateFileW(
-        path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    FILE_DISPOSITION_INFO_EX disposition{FILE_DISPOSITION_FLAG_DELETE |
-                                         FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
-                                         FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
-    const BOOL done = SetFileInformationByHandle(handle, kFileDispositionInfoEx, &disposition,
-                                                 sizeof disposition);
-    CloseHandle(handle);
-    return done;
-}
-
-bool removeOne(const std::wstring& path, DWORD attributes) {
-    if (deleteWithPosixSemantics(path)) return true;
-    if (attributes & FILE_ATTRIBUTE_READONLY)
-        SetFileAttributesW(path.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-    const bool folder = attributes & FILE_ATTRIBUTE_DIRECTORY;
-    if (folder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str())) return true;
-    return isMissing(GetLastError());
-}
-
-// The whole listing is read before anything is removed, so removals do not
-// disturb it. false when the folder could not be listed.
-bool listFolder(const std::wstring& path, std::vector<WIN32_FIND_DATAW>& children) {
-    WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileExW((path + L"\\*").c_str(), FindExInfoBasic, &entry,
-                                   FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (find == INVALID_HANDLE_VALUE) return isMissing(GetLastError());
-    do {
-        const std::wstring_view name = entry.cFileName;
-        if (name != L"." && name != L"..") children.push_back(entry);
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    return true;
-}
-
-// Folders are walked with a stack of their own, not by recursion: no depth
-// of tree can overflow the thread's stack.
-struct TreeRemoval {
-    struct OpenFolder {
-        std::wstring path;
-        DWORD attributes;
-        std::vector<WIN32_FIND_DATAW> children;
-        std::size_t next = 0;
-    };
-
-    const RemovalProgress& progress;
-    Removal removal;
-    std::int64_t removedFiles = 0;
-    std::vector<OpenFolder> open;
-
-    void entry(const std::wstring& path, DWORD attributes, DWORD reparseTag, std::int64_t size) {
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLinkEntry(attributes, reparseTag))
-            return tree(path, attributes);
-        file(path, attributes, size);
-    }
-
-    void file(const std::wstring& path, DWORD attributes, std::int64_t size) {
-        if (!removeOne(path, attributes)) {
-            removal.complete = false;
-            return;
-        }
-        removal.bytes += size;
-        if (++removedFiles % kFilesPerReport == 0 && progress) progress(removal.bytes);
-    }
-
-    void enter(std::wstring path, DWORD attributes) {
-        OpenFolder folder{std::move(path), attributes, {}};
-        if (!listFolder(folder.path, folder.children)) removal.complete = false;
-        open.push_back(std::move(folder));
-    }
-
-    void tree(const std::wstring& path, DWORD attributes) {
-        enter(path, attributes);
-        while (!open.empty()) {
-            OpenFolder& top = open.back();
-            if (top.next == top.children.size()) {
-                removeEmptied(top.path, top.attributes);
-                open.pop_back();
-                continue;
-            }
-            const WIN32_FIND_DATAW& child = top.children[top.next++];
-            std::wstring childPath = top.path + L"\\" + child.cFileName;
-            const bool link = isLinkEntry(child.dwFileAttributes, child.dwReserved0);
-            if ((child.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !link)
-                enter(std::move(childPath), child.dwFileAttributes); // `top` is stale after this
-            else
-                file(childPath, child.dwFileAttributes, link ? 0 : sizeOf(child));
-        }
-    }
-
-    void removeEmptied(const std::wstring& path, DWORD attributes) {
-        for (int attempt = 1; attempt <= kFolderRemovalAttempts; ++attempt) {
-            if (removeOne(path, attributes)) return;
-            const DWORD error = GetLastError();
-            if (error != ERROR_DIR_NOT_EMPTY && error != ERROR_ACCESS_DENIED) break;
-            Sleep(1);
-        }
-        removal.complete = false;
-    }
+struct Level {
+    UniqueHandle folder;
+    FolderEntries listing;
+    std::size_t next = 0;
+    // An entry stayed, so the folder cannot be empty: it is not tried.
+    bool keepsEntry = false;
 };
 
-std::int64_t measureFolder(const std::wstring& root) {
-    std::int64_t total = 0;
-    std::vector<std::wstring> pending{root};
-    while (!pending.empty()) {
-        const std::wstring path = std::move(pending.back());
-        pending.pop_back();
-        std::vector<WIN32_FIND_DATAW> children;
-        listFolder(path, children);
-        for (const auto& child : children) {
-            if (isLinkEntry(child.dwFileAttributes, child.dwReserved0)) continue;
-            if (child.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                pending.push_back(path + L"\\" + child.cFileName);
-            else
-                total += sizeOf(child);
+// Folders wait on a stack of their own, not the thread's: no depth of tree
+// can overflow it.
+class TreeWalk {
+  public:
+    TreeWalk(TreeAction action, const TreeWalkOptions& options)
+        : m_action(action), m_options(options) {}
+
+    TreeTally run(HANDLE folder, std::wstring_view name) {
+        const OpenedEntry top = openAt(folder, name, kLookAccess, kShareAll, EntryShape::Any);
+        if (!top.handle) {
+            m_tally.complete = isGone(top.error) || m_action == TreeAction::Measure;
+            return m_tally;
+        }
+        const auto info = attributeTagOf(top.handle.get());
+        if (!info) return TreeTally{0, false};
+        const bool link = isLinkEntry(info->FileAttributes, info->ReparseTag);
+        const bool isFolder = (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !link;
+        // Opened again from the handle, not the name: the same entry.
+        if (isFolder)
+            enter(top.handle.get(), L"");
+        else
+            leaf(top.handle.get(), L"", link ? 0 : fileSizeOf(top.handle.get()));
+        while (!m_levels.empty())
+            step();
+        return m_tally;
+    }
+
+  private:
+    void step() {
+        if (m_options.cancel && m_options.cancel->load()) {
+            m_tally.complete = false;
+            m_levels.clear();
+            return;
+        }
+        Level& top = m_levels.back();
+        if (top.next == top.listing.entries.size()) return leave();
+        const FolderEntry& entry = top.listing.entries[top.next++];
+        const std::wstring_view name = top.listing.name(entry);
+        const bool link = isLinkEntry(entry.attributes, entry.reparseTag);
+        if ((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) && !link) {
+            if (m_options.beforeEntering) m_options.beforeEntering(name);
+            enter(top.folder.get(), name); // `top` may be stale after this
+        } else {
+            leaf(top.folder.get(), name, link ? 0 : entry.size);
         }
     }
-    return total;
-}
 
-bool findEntry(const std::wstring& path, WIN32_FIND_DATAW& entry) {
-    HANDLE find = FindFirstFileW(path.c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return false;
-    FindClose(find);
-    return true;
-}
+    void lose() {
+        m_tally.complete = false;
+        if (!m_levels.empty()) m_levels.back().keepsEntry = true;
+    }
+
+    void leaf(HANDLE folder, std::wstring_view name, std::int64_t size) {
+        if (m_action == TreeAction::Measure) {
+            m_tally.bytes += size;
+            return;
+        }
+        const OpenedEntry entry = openAt(folder, name, kDeleteAccess, kShareAll, EntryShape::Any);
+        if (!entry.handle) {
+            if (!isGone(entry.error)) lose();
+            return;
+        }
+        if (deleteByHandle(entry.handle.get(), m_posixOffered) != ERROR_SUCCESS) return lose();
+        m_tally.bytes += size;
+        if (++m_removedFiles % kFilesPerReport == 0 && m_options.progress)
+            m_options.progress(m_tally.bytes);
+    }
+
+    void enter(HANDLE parent, std::wstring_view name) {
+        const bool remove = m_action == TreeAction::Remove;
+        OpenedEntry opened = openAt(parent, name, remove ? kListAccess | DELETE : kListAccess,
+                                    remove ? kShareNoDelete : kShareAll, EntryShape::Folder);
+        if (!opened.handle) {
+            if (isGone(opened.error)) return;
+            // Measuring passes over folders the user may not open.
+            if (!remove && opened.error == ERROR_ACCESS_DENIED) return;
+            return lose();
+        }
+        // The listing may be older than the entry: a folder swapped for a
+        // junction since is removed as the link it now is, never entered.
+        const auto info = attributeTagOf(opened.handle.get());
+        if (!info) return lose();
+        if (isLinkEntry(info->FileAttributes, info->ReparseTag)) {
+            if (remove && deleteByHandle(opened.handle.get(), m_posixOffered) != ERROR_SUCCESS)
+                lose();
+            return;
+        }
+        Level level{std::move(opened.handle), {}, 0, false};
+        if (!listFolder(level.folder.get(), level.listing, m_scratch)) {
+            m_tally.complete = false;
+            level.keepsEntry = true;
+        }
+        m_levels.push_back(std::move(level));
+    }
+
+    void leave() {
+        Level done = std::move(m_levels.back());
+        m_levels.pop_back();
+        if (m_action == TreeAction::Measure) return;
+        if (done.keepsEntry) {
+            if (!m_levels.empty()) m_levels.back().keepsEntry = true;
+            return;
+        }
+        if (!removeEmptied(done.folder.get())) lose();
+    }
+
+    // Every entry went, but one that another program still holds open may
+    // leave its name behind for a moment where deletion is not POSIX.
+    bool removeEmptied(HANDLE folder) {
+        for (int attempt = 1; attempt <= kFolderRemovalAttempts; ++attempt) {
+            const DWORD error = deleteByHandle(folder, m_posixOffered);
+            if (error == ERROR_SUCCESS) return true;
+            if (error != ERROR_DIR_NOT_EMPTY) return false;
+            Sleep(1);
+        }
+        return false;
+    }
+
+    TreeAction m_action;
+    const TreeWalkOptions& m_options;
+    std::vector<Level> m_levels;
+    std::vector<char> m_scratch;
+    TreeTally m_tally;
+    std::int64_t m_removedFiles = 0;
+    bool m_posixOffered = true;
+};
 
 } // namespace
 
-bool isLinkEntry(DWORD attributes, DWORD reparseTag) {
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT);
-}
-
-Removal removeTreeAt(const std::wstring& path, DWORD attributes, DWORD reparseTag,
-                     const RemovalProgress& progress) {
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    TreeRemoval removal{progress, {}, 0, {}};
-    WIN32_FIND_DATAW entry{};
-    const std::int64_t size = !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-                                      !isLinkEntry(attributes, reparseTag) && findEntry(path, entry)
-                                  ? sizeOf(entry)
-                                  : 0;
-    removal.entry(path, attributes, reparseTag, size);
-    return removal.removal;
-}
-
-std::int64_t measureTreeAt(const std::wstring& path, DWORD attributes, DWORD reparseTag) {
-    if (isLinkEntry(attributes, reparseTag)) return 0;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return measureFolder(path);
-    WIN32_FIND_DATAW entry{};
-    return findEntry(path, entry) ? sizeOf(entry) : 0;
-}
-
-bool removeTree(const std::string& path) {
-    if (path.empty()) return true;
-    std::wstring wide = toUtf16(path);
-    while (wide.size() > 3 && (wide.back() == L'\\' || wide.back() == L'/'))
-        wide.pop_back();
-    WIN32_FIND_DATAW entry{};
-    if (!findEntry(wide, entry)) return isMissing(GetLastError());
-    return removeTreeAt(wide, entry.dwFileAttributes, entry.dwReserved0, {}).complete;
+TreeTally walkTreeAt(HANDLE folder, std::wstring_view name, TreeAction action,
+                     const TreeWalkOptions& options) {
+    return TreeWalk(action, options).run(folder, name);
 }
 
 bool isAbsent(const std::string& path) {
     if (path.empty()) return true;
-    if (GetFileAttributesW(toUtf16(path).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
-    return isMissing(GetLastError());
+    const std::wstring extended = extendedPath(toUtf16(path));
+    if (extended.empty()) return false;
+    if (GetFileAttributesW(extended.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    return isGone(GetLastError());
 }
 
 } // namespace orvane::host::platform

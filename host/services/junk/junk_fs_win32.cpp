@@ -1,3 +1,4 @@
+#include "../../platform/win32/long_path.h"
 #include "../../platform/win32/text.h"
 #include "junk_fs.h"
 
@@ -11,7 +12,7 @@ using platform::toUtf8;
 EntryKind entryKind(const std::string& path) {
     if (path.empty()) return EntryKind::Missing;
     // The open follows links, so a link reads as what it points to.
-    HANDLE handle = CreateFileW(toUtf16(path).c_str(), FILE_READ_ATTRIBUTES,
+    HANDLE handle = CreateFileW(platform::extendedPath(toUtf16(path)).c_str(), FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return EntryKind::Missing;
@@ -26,8 +27,10 @@ EntryKind entryKind(const std::string& path) {
 std::vector<std::string> childNames(const std::string& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileExW((toUtf16(childPath(folder, "*"))).c_str(), FindExInfoBasic,
-                                   &entry, FindExSearchNameMatch, nullptr, 0);
+    const std::wstring extended = platform::extendedPath(toUtf16(folder));
+    if (extended.empty()) return names;
+    HANDLE find = FindFirstFileExW((extended + (extended.back() == L'\\' ? L"*" : L"\\*")).c_str(),
+                                   FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) return names;
     do {
         const std::wstring_view name = entry.cFileName;

@@ -1,6 +1,7 @@
 #include "table_win32.h"
 
 #include "../../platform/platform.h"
+#include "../../platform/win32/entry_handles.h"
 #include "../../platform/win32/text.h"
 #include "junk_fs.h"
 
@@ -108,12 +109,51 @@ std::string folder(const KNOWNFOLDERID& id) {
     return platform::toUtf8(platform::knownFolder(&id));
 }
 
+// The root as the file system names it; the text when it is missing or
+// names itself already (letter case aside).
+std::string resolvedRoot(const std::string& root) {
+    const std::wstring text = platform::toUtf16(root);
+    const platform::OpenedEntry entry =
+        platform::openPath(text, FILE_READ_ATTRIBUTES, platform::kShareAll, true);
+    if (!entry.handle) return root;
+    const std::wstring final = platform::finalPathOf(entry.handle.get());
+    if (final.empty() ||
+        CompareStringOrdinal(final.c_str(), static_cast<int>(final.size()), text.c_str(),
+                             static_cast<int>(text.size()), TRUE) == CSTR_EQUAL)
+        return root;
+    return platform::toUtf8(final);
+}
+
+void resolveRoots(JunkTable& table) {
+    for (auto& category : table.categories) {
+        if (category.mode == ListingMode::Trash) continue;
+        for (auto& root : category.roots)
+            root = resolvedRoot(root);
+        if (!category.listedFolder.empty())
+            category.listedFolder = resolvedRoot(category.listedFolder);
+    }
+}
+
+bool isElevated() {
+    HANDLE raw = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;
+    const platform::UniqueHandle token(raw);
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    return GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size) &&
+           elevation.TokenIsElevated != 0;
+}
+
 } // namespace
 
 WindowsJunkBases currentWindowsJunkBases() {
-    return {folder(FOLDERID_LocalAppData), folder(FOLDERID_RoamingAppData),
-            folder(FOLDERID_Windows),      folder(FOLDERID_ProgramData),
-            folder(FOLDERID_Profile),      platform::envVar("TEMP")};
+    return {folder(FOLDERID_LocalAppData),
+            folder(FOLDERID_RoamingAppData),
+            folder(FOLDERID_Windows),
+            folder(FOLDERID_ProgramData),
+            folder(FOLDERID_Profile),
+            platform::envVar("TEMP"),
+            isElevated()};
 }
 
 JunkTable windowsJunkTable(const WindowsJunkBases& b) {
@@ -131,6 +171,12 @@ JunkTable windowsJunkTable(const WindowsJunkBases& b) {
     categories.push_back(thumbnails(b));
     categories.push_back(
         category("windowsOld", ListingMode::Whole, {b.windows.substr(0, 3) + "Windows.old"}));
+    // Their roots are the machine's (the Windows folder, ProgramData, all
+    // but one of the logs'): without elevation they would only fail.
+    for (auto& each : categories)
+        if (each.id == "userLogs" || each.id == "systemCache" || each.id == "windowsOld")
+            each.needsAdmin = !b.elevated;
+    resolveRoots(table);
     return table;
 }
 

@@ -16,11 +16,17 @@ struct WindowsJunkBases {
     std::string programData;    // FOLDERID_ProgramData
     std::string profile;        // FOLDERID_Profile
     std::string temp;           // %TEMP%
+    // The host runs elevated: machine-wide folders are its to clean.
+    bool elevated = true;
 };
 
 WindowsJunkBases currentWindowsJunkBases();
 
 // Lists LocalAppData\Mozilla\Firefox\Profiles for the Firefox cache roots.
+// A root that is a link or junction, lies behind one or is spelled with
+// short names stands in the table as the file system names it: the scan and
+// the deletion both read this table, and a deletion never passes a link, so
+// under the text it could reach nothing the scan offered.
 JunkTable windowsJunkTable(const WindowsJunkBases& bases);
 
 } // namespace orvane::host::services

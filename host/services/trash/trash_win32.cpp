@@ -1,6 +1,8 @@
 #include "trash_win32.h"
 
 #include "../../platform/win32/deletion_target_parts.h"
+#include "../../platform/win32/entry_handles.h"
+#include "../../platform/win32/long_path.h"
 #include "../../platform/win32/remove_tree.h"
 #include "../../platform/win32/text.h"
 #include "record.h"
@@ -52,8 +54,8 @@ std::wstring normalised(std::wstring path) {
 std::vector<WIN32_FIND_DATAW> listFolder(const std::wstring& folder) {
     std::vector<WIN32_FIND_DATAW> entries;
     WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &entry,
-                                   FindExSearchNameMatch, nullptr, 0);
+    HANDLE find = FindFirstFileExW((platform::extendedPath(folder) + L"\\*").c_str(),
+                                   FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) return entries;
     do {
         const std::wstring_view name = entry.cFileName;
@@ -64,7 +66,7 @@ std::vector<WIN32_FIND_DATAW> listFolder(const std::wstring& folder) {
 }
 
 std::optional<RecycleRecord> readRecordFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+    HANDLE file = CreateFileW(platform::extendedPath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -108,14 +110,18 @@ bool purgeRecycledItem(const std::wstring& recordPath, const platform::RemovalPr
     if (cut == std::wstring::npos || !isIndexName(std::wstring_view(recordPath).substr(cut + 1)))
         return false;
     const std::wstring data = recordPath.substr(0, cut + 1) + L"$R" + recordPath.substr(cut + 3);
-    WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileW(data.c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        FindClose(find);
-        platform::removeTreeAt(data, entry.dwFileAttributes, entry.dwReserved0, progress);
+    {
+        // Closed before the check: where deletion is not POSIX, the item
+        // goes with its last handle.
+        const platform::OpenedEntry entry =
+            platform::openPath(data, FILE_READ_ATTRIBUTES, platform::kShareAll, false);
+        platform::TreeWalkOptions options;
+        options.progress = progress;
+        if (entry.handle)
+            platform::walkTreeAt(entry.handle.get(), L"", platform::TreeAction::Remove, options);
     }
     if (!platform::isAbsent(toUtf8(data))) return false;
-    DeleteFileW(recordPath.c_str());
+    DeleteFileW(platform::extendedPath(recordPath).c_str());
     return true;
 }
 

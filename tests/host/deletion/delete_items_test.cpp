@@ -1,3 +1,4 @@
+#include "../scan_fixtures.h"
 #include "../support/recording_context.h"
 #include "../support/temp_tree.h"
 #include "../support/value_print.h"
@@ -85,18 +86,17 @@ TEST(DeleteItemsTest, PermanentRemovalFreesExactlyWhatWasThere) {
     EXPECT_EQ(recording.records().back()["bytes"], Value(std::int64_t{3665}));
 }
 
-// Links need a privilege on Windows that Wine may not grant: then the test is
-// skipped rather than passed vacuously.
+// Where links cannot be made (Wine 8), the test is skipped rather than
+// passed vacuously.
 TEST(DeleteItemsTest, LinkInsideAFolderGoesAsALinkAndItsTargetStays) {
     TempTree outside;
     outside.file("keep/precious.bin", 9000);
     TempTree tree;
     tree.file("junk/own.bin", 10);
-    std::error_code error;
-    fs::create_directory_symlink(outside.root() / "keep", tree.root() / "junk" / "to-keep", error);
-    if (error) GTEST_SKIP() << "links cannot be made here";
-    fs::create_symlink(outside.root() / "keep" / "precious.bin", tree.root() / "junk" / "file-link",
-                       error);
+    if (!orvane::test::tryDirectoryLink(outside.root() / "keep", tree.root() / "junk" / "to-keep"))
+        GTEST_SKIP() << "links cannot be made here: " << orvane::test::lastLinkFailure();
+    orvane::test::tryFileLink(outside.root() / "keep" / "precious.bin",
+                              tree.root() / "junk" / "file-link");
 
     RecordingContext recording;
     const ValueMap result = services::deletePaths(recording.context(), {tree.text("junk")}, false);

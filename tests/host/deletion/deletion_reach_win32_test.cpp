@@ -4,6 +4,7 @@
 #include "host/platform/win32/text.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/size_of/size_of.h"
+#include "scan_fixtures.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
 
@@ -101,15 +102,17 @@ TEST(DeletionReachWin32Test, RelativePathsAndStandardFoldersAreRefused) {
         known(FOLDERID_RoamingAppData),
         known(FOLDERID_Windows),
         known(FOLDERID_ProgramData),
-        tree.text("inside.bin "),
-        tree.text("inside.bin."),
     };
     for (const auto& path : refused) {
         SCOPED_TRACE(path);
         EXPECT_EQ(scope.resolve(path).state(), platform::TargetState::Refused);
     }
     EXPECT_EQ(scope.resolve(tree.text("inside.bin")).state(), platform::TargetState::Present);
-    EXPECT_EQ(scope.resolve(tree.text("missing.bin")).state(), platform::TargetState::Absent);
+    // Names are taken as written, never trimmed to another entry's.
+    for (const char* absent : {"missing.bin", "inside.bin ", "inside.bin."}) {
+        SCOPED_TRACE(absent);
+        EXPECT_EQ(scope.resolve(tree.text(absent)).state(), platform::TargetState::Absent);
+    }
     RecordingContext recording;
     for (const char* path : {"C:", "C:inside.bin", "inside.bin"}) {
         SCOPED_TRACE(path);
@@ -118,16 +121,15 @@ TEST(DeletionReachWin32Test, RelativePathsAndStandardFoldersAreRefused) {
     }
 }
 
-// Links need a privilege on Windows that Wine may not grant: then the test is
-// skipped rather than passed vacuously.
+// Where links cannot be made (Wine 8), the test is skipped rather than
+// passed vacuously.
 TEST(DeletionReachWin32Test, ParentSwappedForALinkLeadsNowhere) {
     TempTree tree;
     tree.file("cache\\app1\\data.bin", 100);
     tree.file("other\\app1\\precious.bin", 900);
     fs::rename(tree.root() / "cache", tree.root() / "cache-old");
-    std::error_code error;
-    fs::create_directory_symlink(tree.root() / "other", tree.root() / "cache", error);
-    if (error) GTEST_SKIP() << "links cannot be made here";
+    if (!orvane::test::tryDirectoryLink(tree.root() / "other", tree.root() / "cache"))
+        GTEST_SKIP() << "links cannot be made here: " << orvane::test::lastLinkFailure();
     const std::string item = tree.text("cache\\app1");
     for (const bool toTrash : {false, true}) {
         SCOPED_TRACE(toTrash ? "through the bin" : "permanently");

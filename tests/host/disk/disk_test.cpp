@@ -155,7 +155,7 @@ TEST(DiskTest, HiddenFilesCountLinksAndLoopsDoNot) {
     EXPECT_EQ(numberOf(result, "size"), 100);
     EXPECT_EQ(numberOf(result, "scanned"), 4);
     EXPECT_EQ(listOf(result, "children").size(), 4u);
-    if (!linked) GTEST_SKIP() << "links cannot be made here";
+    if (!linked) GTEST_SKIP() << "links cannot be made here: " << lastLinkFailure();
 }
 
 TEST(DiskTest, AFileWithTwoNamesIsCountedOnceUnderOneOfThem) {

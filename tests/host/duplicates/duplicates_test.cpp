@@ -149,7 +149,7 @@ TEST(DuplicatesTest, CopiesInHiddenOrSkippedFoldersOrBehindLinksAreNotFound) {
     const ValueMap result = scan(harness, tree);
     EXPECT_TRUE(listOf(result, "groups").empty());
     EXPECT_EQ(numberOf(result, "scanned"), 1);
-    if (!linked) GTEST_SKIP() << "links cannot be made here";
+    if (!linked) GTEST_SKIP() << "links cannot be made here: " << lastLinkFailure();
 }
 
 TEST(DuplicatesTest, NothingLargeEnoughGivesAnEmptyAnswer) {

@@ -130,7 +130,7 @@ TEST(LargeFilesTest, LinksAndLinkLoopsAreNotFollowed) {
     if (!tryDirectoryLink(outside.root(), tree.root() / "to-outside") ||
         !tryDirectoryLink(tree.root(), tree.root() / "sub" / "loop") ||
         !tryFileLink(outside.root() / "big.bin", tree.root() / "big-link.bin"))
-        GTEST_SKIP() << "links cannot be made here";
+        GTEST_SKIP() << "links cannot be made here: " << lastLinkFailure();
     ScanHarness harness;
     const ValueMap result = scan(harness, tree.text(), 0);
     EXPECT_EQ(names(result), (std::vector<std::string>{"own.bin"}));

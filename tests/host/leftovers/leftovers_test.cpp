@@ -1,4 +1,5 @@
 #include "../isolated_profile.h"
+#include "../scan_fixtures.h"
 #include "host/args.h"
 #include "host/platform/platform.h"
 #include "host/services/leftovers/leftovers.h"
@@ -47,10 +48,9 @@ class MadeEntries {
         m_paths.push_back(pathOf(childPath(root, name)));
     }
     bool link(const std::string& root, const std::string& name, const fs::path& target) {
-        std::error_code error;
-        fs::create_directory_symlink(target, pathOf(childPath(root, name)), error);
-        if (!error) m_paths.push_back(pathOf(childPath(root, name)));
-        return !error;
+        if (!orvane::test::tryDirectoryLink(target, pathOf(childPath(root, name)))) return false;
+        m_paths.push_back(pathOf(childPath(root, name)));
+        return true;
     }
 
   private:

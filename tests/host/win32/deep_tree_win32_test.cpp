@@ -3,6 +3,7 @@
 // Windows. (Wine reserves more than asked and caps a path at the host's
 // PATH_MAX, so there the test shows the chain measured and removed whole.)
 
+#include "host/platform/win32/entry_handles.h"
 #include "host/platform/win32/remove_tree.h"
 #include "support/small_stack.h"
 #include "support/temp_tree.h"
@@ -41,18 +42,22 @@ TEST(DeepTreeWin32Test, ChainPastAnyRecursionIsMeasuredAndRemovedOnASmallStack) 
     const std::filesystem::path top = tree.folder("chain");
     if (!makeChain(top)) GTEST_SKIP() << "a chain this deep cannot be made here";
     const std::wstring path = top.wstring();
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-
-    std::int64_t measured = -1;
-    platform::Removal removal;
+    platform::TreeTally measured{-1, false};
+    platform::TreeTally removal{-1, false};
     runOnSmallStack(
         [&] {
-            measured = platform::measureTreeAt(path, attributes, 0);
-            removal = platform::removeTreeAt(path, attributes, 0, {});
+            // Closed before the check below: without POSIX deletion the
+            // chain's top goes with its last handle.
+            const platform::OpenedEntry chain =
+                platform::openPath(path, FILE_READ_ATTRIBUTES, platform::kShareAll, false);
+            HANDLE handle = chain.handle.get();
+            measured = platform::walkTreeAt(handle, L"", platform::TreeAction::Measure);
+            removal = platform::walkTreeAt(handle, L"", platform::TreeAction::Remove);
         },
         kStackBytes);
 
-    EXPECT_EQ(measured, 7);
+    EXPECT_EQ(measured.bytes, 7);
+    EXPECT_TRUE(measured.complete);
     EXPECT_TRUE(removal.complete);
     EXPECT_EQ(removal.bytes, 7);
     EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);

@@ -1,4 +1,5 @@
 #include "../scan_fixtures.h"
+#include "links_win32.h"
 
 #include <windows.h>
 
@@ -6,6 +7,28 @@
 #include <string>
 
 namespace orvane::test {
+namespace {
+
+std::string g_lastLinkFailure;
+
+} // namespace
+
+bool tryDirectoryLink(const std::filesystem::path& target, const std::filesystem::path& link) {
+    std::string junctionFailure;
+    if (makeJunction(link, target, junctionFailure)) return true;
+    std::string symbolicFailure;
+    if (makeSymbolicLink(link, target, true, symbolicFailure)) return true;
+    g_lastLinkFailure = junctionFailure + "; " + symbolicFailure;
+    return false;
+}
+
+bool tryFileLink(const std::filesystem::path& target, const std::filesystem::path& link) {
+    return makeSymbolicLink(link, target, false, g_lastLinkFailure);
+}
+
+const std::string& lastLinkFailure() {
+    return g_lastLinkFailure;
+}
 
 std::filesystem::path hideEntry(const std::filesystem::path& entry) {
     const DWORD attributes = GetFileAttributesW(entry.c_str());
