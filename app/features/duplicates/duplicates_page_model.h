@@ -17,7 +17,7 @@
 
 namespace orvane::app {
 
-class DuplicatesPageModel : public FolderScanPageModel {
+class DuplicatesPageModel : public orvane::app::FolderScanPageModel {
     Q_OBJECT
     QML_ELEMENT
     // The monospace face that the hashes are shown in.

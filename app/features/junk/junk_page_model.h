@@ -16,7 +16,7 @@
 
 namespace orvane::app {
 
-class JunkPageModel : public ScanPageModel {
+class JunkPageModel : public orvane::app::ScanPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString selectedBytesText READ selectedBytesText NOTIFY changed)

@@ -17,7 +17,7 @@
 
 namespace orvane::app {
 
-class LargeFilesPageModel : public FolderScanPageModel {
+class LargeFilesPageModel : public orvane::app::FolderScanPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)

@@ -14,7 +14,9 @@
 
 namespace orvane::app {
 
-class FolderScanPageModel : public ScanPageModel {
+// The base is named in full: Qt 6.4's qmltyperegistrar finds a base class
+// only by its qualified name, and QML tooling needs the chain.
+class FolderScanPageModel : public orvane::app::ScanPageModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString folder READ folder NOTIFY folderChanged)
