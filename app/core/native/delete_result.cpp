@@ -15,6 +15,12 @@ DeleteResult DeleteResult::fromMap(const host::ValueMap& map) {
     return result;
 }
 
+QVariantMap DeleteResult::toVariant() const {
+    return {{QStringLiteral("freed"), freed},     {QStringLiteral("failed"), failed},
+            {QStringLiteral("ok"), ok},           {QStringLiteral("error"), error},
+            {QStringLiteral("inTrash"), inTrash}, {QStringLiteral("inTrashBytes"), inTrashBytes}};
+}
+
 DeleteResult DeleteResult::failure(const QString& error) {
     DeleteResult result;
     result.ok = false;

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace orvane::app {
 
@@ -34,6 +35,8 @@ struct DeleteResult {
     static DeleteResult nothing() { return {}; }
     // The call itself failed: nothing freed, the failure's text as error.
     static DeleteResult failure(const QString& error);
+    // The fields under their own names, for a page's QML.
+    QVariantMap toVariant() const;
     bool operator==(const DeleteResult&) const = default;
 };
 

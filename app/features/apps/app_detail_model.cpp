@@ -36,13 +36,13 @@ QString leftToRight(const QString& text) {
 }
 
 QVariantMap outcomeOf(const AppInfo& app, const DeleteResult& result) {
-    return {{QStringLiteral("toast"),
-             texts().tr(QStringLiteral("apps.done"), {{QStringLiteral("name"), app.name}})},
-            {QStringLiteral("failedToast"),
-             result.failed.isEmpty() ? QString()
-                                     : countText("common.failedCount", result.failed.size())},
-            {QStringLiteral("inTrash"), QVariant(result.inTrash)},
-            {QStringLiteral("inTrashBytes"), result.inTrashBytes}};
+    QVariantMap outcome = result.toVariant();
+    outcome.insert(QStringLiteral("toast"),
+                   texts().tr(QStringLiteral("apps.done"), {{QStringLiteral("name"), app.name}}));
+    outcome.insert(QStringLiteral("failedToast"),
+                   result.failed.isEmpty() ? QString()
+                                           : countText("common.failedCount", result.failed.size()));
+    return outcome;
 }
 
 QString failureText(const DeleteResult& result) {

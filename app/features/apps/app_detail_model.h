@@ -79,7 +79,8 @@ class AppDetailModel : public QObject {
 
   signals:
     void changed();
-    // toast, failedToast ("" when nothing failed), inTrash, inTrashBytes
+    // A DeleteResult as a map (DeleteResult::toVariant) with toast and
+    // failedToast ("" when nothing failed).
     void uninstalled(const QVariantMap& outcome);
 
   private:

@@ -18,12 +18,6 @@ const Translations& texts() {
     return I18n::instance().texts();
 }
 
-junk::PageFacts pageFacts() {
-    const auto& state = junkState();
-    return {state.status == ScanStatus::Scanning, state.result.has_value(),
-            state.result ? static_cast<int>(state.result->categories.size()) : 0};
-}
-
 qint64 reportTotal() {
     const auto& result = junkState().result;
     return result ? result->total : 0;
@@ -34,84 +28,16 @@ QString sizeParam(const char* key, qint64 bytes) {
                                {{QStringLiteral("size"), fmtBytes(texts(), bytes)}});
 }
 
-QVariantMap outcome(const DeleteResult& result) {
-    return {{QStringLiteral("freed"), result.freed},
-            {QStringLiteral("toast"),
-             result.freed > 0 ? sizeParam("junk.done", result.freed) : QString()},
-            {QStringLiteral("failed"), static_cast<qint64>(result.failed.size())},
-            {QStringLiteral("inTrash"), QVariant(result.inTrash)},
-            {QStringLiteral("inTrashBytes"), result.inTrashBytes}};
-}
-
 } // namespace
 
-JunkPageModel::JunkPageModel(QObject* parent) : QObject(parent) {
-    JunkNotifier& junk = JunkNotifier::instance();
-    for (auto figures :
-         {&JunkNotifier::statusChanged, &JunkNotifier::progressChanged, &JunkNotifier::errorChanged,
-          &JunkNotifier::lastFreedChanged, &JunkNotifier::lastFailedChanged})
-        connect(&junk, figures, this, &JunkPageModel::changed);
-    connect(&junk, &JunkNotifier::resultChanged, this, &JunkPageModel::changed);
-    connect(&junk, &JunkNotifier::selectedChanged, this, &JunkPageModel::changed);
-    connect(&junk, &JunkNotifier::selectedBytesChanged, this, &JunkPageModel::changed);
-    connect(&I18n::instance(), &I18n::localeChanged, this, &JunkPageModel::changed);
-    connect(&junk, &JunkNotifier::deleteFinished, this, [this](const DeleteResult& result) {
-        if (!m_cleaning) return;
-        m_cleaning = false;
-        emit cleaned(outcome(result));
-    });
-}
-
-JunkPageModel::Body JunkPageModel::body() const {
-    switch (junk::bodyFor(pageFacts())) {
-    case junk::Body::Scanning:
-        return Scanning;
-    case junk::Body::AllClear:
-        return AllClear;
-    case junk::Body::Results:
-        return Results;
-    case junk::Body::Invitation:
-        break;
-    }
-    return Invitation;
-}
-
-bool JunkPageModel::hasResults() const {
-    return junk::hasResults(pageFacts());
-}
-
-bool JunkPageModel::cleaning() const {
-    return junkState().status == ScanStatus::Cleaning;
+JunkPageModel::JunkPageModel(QObject* parent) : ScanPageModel(JunkNotifier::instance(), parent) {
+    connect(&JunkNotifier::instance(), &JunkNotifier::selectedBytesChanged, this,
+            &JunkPageModel::changed);
 }
 
 QString JunkPageModel::subtitle() const {
     return hasResults() ? sizeParam("junk.found", reportTotal())
                         : I18n::instance().trPlatform(QStringLiteral("junk.subtitle"));
-}
-
-QVariant JunkPageModel::progress() const {
-    return ScanProgress::toVariant(junkState().progress);
-}
-
-QString JunkPageModel::error() const {
-    const auto& state = junkState();
-    return state.status == ScanStatus::Error ? state.error : QString();
-}
-
-qint64 JunkPageModel::lastFreed() const {
-    return junkState().lastFreed;
-}
-
-qint64 JunkPageModel::lastFailed() const {
-    return junkState().lastFailed;
-}
-
-QString JunkPageModel::bannerDetail() const {
-    return junkState().error;
-}
-
-int JunkPageModel::selectedCount() const {
-    return static_cast<int>(junkState().selected.size());
 }
 
 qint64 JunkPageModel::selectedBytes() const {
@@ -183,24 +109,12 @@ QVariant JunkPageModel::itemSubtitle(const QString& path) const {
     return I18n::instance().trPlatform(QStringLiteral("junk.cat.trash"));
 }
 
-bool JunkPageModel::bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const {
-    return junk::bannerShown(lastFreed, lastFailed, bannerVisible);
-}
-
 bool JunkPageModel::overviewShown(double bodyWidth) const {
     return junk::overviewShown(bodyWidth);
 }
 
 void JunkPageModel::scan() {
     JunkNotifier::instance().scan();
-}
-
-void JunkPageModel::cancel() {
-    JunkNotifier::instance().cancel();
-}
-
-void JunkPageModel::toggle(const QString& path) {
-    JunkNotifier::instance().toggle(path);
 }
 
 void JunkPageModel::toggleCategory(const QString& categoryId) {
@@ -212,17 +126,17 @@ void JunkPageModel::selectAll() {
     junk.setSelected(junk.allPaths());
 }
 
-void JunkPageModel::deselectAll() {
-    JunkNotifier::instance().setSelected({});
-}
-
 void JunkPageModel::reveal(const QString& path) {
-    if (junk::canReveal(path)) NativeBridge::instance().reveal(path);
+    if (junk::canReveal(path)) ScanPageModel::reveal(path);
 }
 
-void JunkPageModel::deleteSelected(bool toTrash) {
-    m_cleaning = true;
-    JunkNotifier::instance().deleteSelected(toTrash);
+int JunkPageModel::resultCount() const {
+    const auto& result = junkState().result;
+    return result ? static_cast<int>(result->categories.size()) : 0;
+}
+
+QString JunkPageModel::doneToast(const DeleteResult& result) const {
+    return result.freed > 0 ? sizeParam("junk.done", result.freed) : QString();
 }
 
 } // namespace orvane::app

@@ -11,21 +11,6 @@ constexpr double kOverviewAbove = 980;
 
 } // namespace
 
-bool hasResults(const PageFacts& facts) {
-    return !facts.scanning && facts.hasReport && facts.categoryCount > 0;
-}
-
-Body bodyFor(const PageFacts& facts) {
-    if (facts.scanning) return Body::Scanning;
-    if (!facts.hasReport) return Body::Invitation;
-    if (facts.categoryCount == 0) return Body::AllClear;
-    return Body::Results;
-}
-
-bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) {
-    return bannerVisible && (lastFreed > 0 || lastFailed > 0);
-}
-
 bool overviewShown(double bodyWidth) {
     return bodyWidth > kOverviewAbove;
 }

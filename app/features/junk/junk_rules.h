@@ -1,30 +1,12 @@
 #pragma once
 
-// What the junk screen decides from the scan state: which view its body
-// shows, whether it has results, when the result banner and the overview
-// panel appear, how a category's check box reads and which icon stands for a
-// category. No texts, no state.
+// What the junk screen alone decides: when the overview panel appears, how a
+// category's check box reads, which icon stands for a category and which
+// items can be revealed. No texts, no state.
 
 #include <QString>
 
 namespace orvane::app::junk {
-
-// The body of the page, from the scan status and the report.
-enum class Body { Invitation, Scanning, AllClear, Results };
-
-struct PageFacts {
-    bool scanning = false;
-    bool hasReport = false;
-    int categoryCount = 0;
-};
-
-// Not scanning, a report, and at least one category in it (cleaning included).
-bool hasResults(const PageFacts& facts);
-Body bodyFor(const PageFacts& facts);
-
-// The banner reports the last clean while its figures say something and the
-// user has not closed it.
-bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible);
 
 // The overview panel stands beside the category list above 980 px.
 bool overviewShown(double bodyWidth);

@@ -4,33 +4,14 @@ import Orvane.Core
 import Orvane.Large
 import Orvane.Ui
 
-// The page's title row (with the rescan button while there are results);
-// the folder and the minimum size of the next scan; the kind filters while
-// there are results; and the report of the last deletion until closed.
+// The page's own rows under its title: the folder and the minimum size of
+// the next scan, and the kind filters while there are results.
 ColumnLayout {
     id: header
 
     required property LargeFilesPageModel large
-    property bool bannerVisible: true
-
-    readonly property Item rescanButton: GhostButton {
-        objectName: "rescanButton"
-        compact: true
-        iconName: "refresh"
-        text: I18n.revision, I18n.tr("common.rescan")
-        tapAction: () => header.large.scan()
-    }
-
-    signal bannerClosed()
 
     spacing: 14
-
-    SectionHeader {
-        Layout.fillWidth: true
-        title: I18n.revision, I18n.tr("large.title")
-        subtitle: header.large.subtitle
-        trailing: header.large.hasResults ? header.rescanButton : null
-    }
 
     Flow {
         Layout.fillWidth: true
@@ -88,22 +69,6 @@ ColumnLayout {
                 selected: header.large.filter === modelData.value
                 tapAction: () => header.large.filter = modelData.value
             }
-        }
-    }
-
-    Loader {
-        objectName: "resultBannerSlot"
-        Layout.fillWidth: true
-        active: header.large.bannerShown(header.large.lastFreed, header.large.lastFailed,
-                                         header.bannerVisible)
-        visible: active
-
-        sourceComponent: ResultBanner {
-            objectName: "resultBanner"
-            freed: header.large.lastFreed
-            failed: header.large.lastFailed
-            detail: header.large.bannerDetail
-            closeAction: () => header.bannerClosed()
         }
     }
 }

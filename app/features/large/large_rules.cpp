@@ -7,25 +7,6 @@
 
 namespace orvane::app::large {
 
-bool hasResults(const PageFacts& facts) {
-    return facts.hasResult && !facts.scanning;
-}
-
-Body bodyFor(const PageFacts& facts) {
-    if (facts.scanning) return Body::Scanning;
-    if (!facts.hasResult) return Body::Invitation;
-    if (facts.shownCount == 0) return Body::AllClear;
-    return Body::Results;
-}
-
-bool selectionBarShown(const PageFacts& facts) {
-    return hasResults(facts) && facts.itemCount > 0;
-}
-
-bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) {
-    return bannerVisible && (lastFreed > 0 || lastFailed > 0);
-}
-
 const QList<int>& minSizeChoices() {
     static const QList<int> choices(Settings::kLargeMinChoicesMiB.begin(),
                                     Settings::kLargeMinChoicesMiB.end());

@@ -1,33 +1,14 @@
 #pragma once
 
-// What the large files screen decides from the scan state and the settings:
-// which view its body shows, the minimum sizes on offer and how their chips
-// read, which files a kind filter shows, and the size bar of a file. No
-// texts, no state.
+// What the large files screen alone decides: the minimum sizes on offer and
+// how their chips read, which files a kind filter shows, and the size bar of
+// a file. No texts, no state.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace orvane::app::large {
-
-enum class Body { Invitation, Scanning, AllClear, Results };
-
-struct PageFacts {
-    bool scanning = false;
-    bool hasResult = false;
-    int itemCount = 0;
-    int shownCount = 0;
-};
-
-// A result that no running scan is replacing (cleaning included).
-bool hasResults(const PageFacts& facts);
-Body bodyFor(const PageFacts& facts);
-// The bar stays while there are files, even when the filter hides them all.
-bool selectionBarShown(const PageFacts& facts);
-// The banner reports the last deletion while its figures say something and
-// the user has not closed it.
-bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible);
 
 // The minimum sizes on offer, in megabytes of 1048576 bytes.
 const QList<int>& minSizeChoices();

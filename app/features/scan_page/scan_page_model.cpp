@@ -1,0 +1,107 @@
+#include "scan_page_model.h"
+
+#include "core/i18n/i18n.h"
+#include "core/native/native_bridge.h"
+#include "core/providers/scan_notifier.h"
+#include "scan_page_rules.h"
+
+namespace orvane::app {
+
+ScanPageModel::ScanPageModel(ScanNotifier& tool, QObject* parent) : QObject(parent), m_tool(tool) {
+    for (auto signal :
+         {&ScanNotifier::statusChanged, &ScanNotifier::progressChanged, &ScanNotifier::errorChanged,
+          &ScanNotifier::lastFreedChanged, &ScanNotifier::lastFailedChanged})
+        connect(&tool, signal, this, &ScanPageModel::changed);
+    for (auto signal : {&ScanNotifier::resultChanged, &ScanNotifier::selectedChanged})
+        connect(&tool, signal, this, &ScanPageModel::resultOrSelectionChanged);
+    connect(&I18n::instance(), &I18n::localeChanged, this, &ScanPageModel::changed);
+    connect(&tool, &ScanNotifier::deleteFinished, this, [this](const DeleteResult& result) {
+        if (!m_deleting) return;
+        m_deleting = false;
+        QVariantMap outcome = result.toVariant();
+        outcome.insert(QStringLiteral("toast"), doneToast(result));
+        emit cleaned(outcome);
+    });
+}
+
+ScanPageBody::Value ScanPageModel::body() const {
+    return scan_page::bodyFor(pageFacts());
+}
+
+bool ScanPageModel::hasResults() const {
+    return scan_page::hasResults(pageFacts());
+}
+
+bool ScanPageModel::selectionBarShown() const {
+    return scan_page::selectionBarShown(pageFacts());
+}
+
+bool ScanPageModel::busy() const {
+    return m_tool.isBusy();
+}
+
+bool ScanPageModel::cleaning() const {
+    return m_tool.status() == ScanStatus::Cleaning;
+}
+
+QVariant ScanPageModel::progress() const {
+    if (!m_tool.hasProgress()) return {};
+    return ScanProgress::toVariant(m_tool.progress());
+}
+
+QString ScanPageModel::error() const {
+    return m_tool.status() == ScanStatus::Error ? m_tool.error() : QString();
+}
+
+qint64 ScanPageModel::lastFreed() const {
+    return m_tool.lastFreed();
+}
+
+qint64 ScanPageModel::lastFailed() const {
+    return m_tool.lastFailed();
+}
+
+QString ScanPageModel::bannerDetail() const {
+    return m_tool.error();
+}
+
+int ScanPageModel::selectedCount() const {
+    return m_tool.selectedCount();
+}
+
+bool ScanPageModel::bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const {
+    return scan_page::bannerShown(lastFreed, lastFailed, bannerVisible);
+}
+
+void ScanPageModel::cancel() {
+    m_tool.cancel();
+}
+
+void ScanPageModel::toggle(const QString& path) {
+    m_tool.toggle(path);
+}
+
+void ScanPageModel::deselectAll() {
+    m_tool.setSelected({});
+}
+
+void ScanPageModel::reveal(const QString& path) {
+    NativeBridge::instance().reveal(path);
+}
+
+void ScanPageModel::deleteSelected(bool toTrash) {
+    m_deleting = true;
+    m_tool.deleteSelected(toTrash);
+}
+
+scan_page::PageFacts ScanPageModel::pageFacts() const {
+    return {m_tool.status() == ScanStatus::Scanning, m_tool.hasResult(), resultCount(),
+            shownCount()};
+}
+
+void ScanPageModel::resultOrSelectionChanged() {
+    refreshFigures();
+    emit changed();
+}
+
+} // namespace orvane::app

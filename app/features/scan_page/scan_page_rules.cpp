@@ -1,0 +1,24 @@
+#include "scan_page_rules.h"
+
+namespace orvane::app::scan_page {
+
+bool hasResults(const PageFacts& facts) {
+    return facts.hasResult && !facts.scanning;
+}
+
+bool selectionBarShown(const PageFacts& facts) {
+    return hasResults(facts) && facts.resultCount > 0;
+}
+
+ScanPageBody::Value bodyFor(const PageFacts& facts) {
+    if (facts.scanning) return ScanPageBody::Scanning;
+    if (!facts.hasResult) return ScanPageBody::Invitation;
+    if (facts.shownCount == 0) return ScanPageBody::AllClear;
+    return ScanPageBody::Results;
+}
+
+bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) {
+    return bannerVisible && (lastFreed > 0 || lastFailed > 0);
+}
+
+} // namespace orvane::app::scan_page
