@@ -8,13 +8,13 @@
 //
 //   orvane_bench_duplicates_frames [--groups N] [--step PX] [--runs N]
 
-#include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
-#include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
 #include "orvane_qml_modules.h"
 #include "shell/main_window.h"
+#include "testing/item_search.h"
+#include "testing/offscreen_app.h"
 #include "testing/scripted_host.h"
 
 #include <QCommandLineParser>
@@ -23,8 +23,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -59,22 +57,13 @@ host::Value groupsReply(int count) {
     return host::ValueMap{{"groups", std::move(groups)}};
 }
 
-QQuickItem* findItem(QQuickItem* scope, const std::function<bool(QQuickItem*)>& wanted) {
-    if (wanted(scope)) return scope;
-    for (QQuickItem* child : scope->childItems())
-        if (QQuickItem* found = findItem(child, wanted)) return found;
-    return nullptr;
-}
-
 QQuickItem* groupList(QQuickWindow& window) {
-    return findItem(window.contentItem(), [](QQuickItem* item) {
-        return item->objectName() == QLatin1String("groupList");
-    });
+    return app::findItem(window.contentItem(), "groupList");
 }
 
 bool showsGroups(QQuickWindow& window) {
     QQuickItem* list = groupList(window);
-    return list && findItem(list, [](QQuickItem* item) {
+    return list && app::findItem(list, [](QQuickItem* item) {
                return item->objectName().startsWith(QLatin1String("group_")) && item->isVisible();
            });
 }
@@ -148,14 +137,10 @@ ScrollFigures scrollToEnd(QQuickWindow& window, double step) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app::OffscreenApp::preferOffscreen();
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("ORVANE_UPDATE_URL")) qputenv("ORVANE_UPDATE_URL", "none:");
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    const QTemporaryDir preferences;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+    const app::OffscreenApp offscreen;
 
     QCommandLineParser options;
     options.addOption({QStringLiteral("groups"), QStringLiteral("Groups of three."),
@@ -178,8 +163,6 @@ int main(int argc, char* argv[]) {
     found.reply = groupsReply(groups);
     host.answer("scanDuplicates", std::move(found));
 
-    app::loadAppFonts();
-    app::I18n::instance().setLocale(QStringLiteral("en"));
     app::NavNotifier::instance().setSection(app::AppSection::Duplicates);
     QQmlApplicationEngine engine;
     QQuickWindow* window = app::loadMainWindow(engine);

@@ -2,9 +2,10 @@
 // and the other node), and painting them as the software renderer has the
 // item paint its image: the whole map, and only the two tiles whose look
 // changed (what a hover change repaints). Run with QT_QUICK_BACKEND=software
-// on a release build; it sets the offscreen platform itself.
+// on a release build; it draws offscreen unless QT_QPA_PLATFORM says
+// otherwise.
 
-#include "core/theme/app_fonts.h"
+#include "testing/offscreen_app.h"
 #include "treemap.h"
 #include "treemap_layout.h"
 
@@ -125,9 +126,9 @@ BENCHMARK(layoutAndPaintWholeMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hoverChange)->Args({0, 1})->Args({20, 35})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenApp::preferOffscreen();
     QGuiApplication app(argc, argv);
-    loadAppFonts();
+    const OffscreenApp offscreen;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,22 +1,18 @@
 #include "files_fixture.h"
 
+#include "fixture_files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace orvane::e2e {
 namespace {
 
-void setEnv(const char* name, const QString& value) {
-    qputenv(name, value.toLocal8Bit());
-}
-
 // `size` bytes, written out when `fill` is given, else a sparse file.
 void writeFile(const QString& file, qint64 size, char fill, qint64 modified) {
-    QDir().mkpath(QFileInfo(file).path());
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return;
+    if (!openNewFile(out)) return;
     if (fill != 0)
         out.write(QByteArray(size, fill));
     else
@@ -31,10 +27,10 @@ constexpr qint64 kMiB = 1048576;
 FilesFixture::FilesFixture()
     : m_root(QDir::tempPath() + QStringLiteral("/orvane-e2e-files-XXXXXX")) {
     if (!m_root.isValid()) return;
-    setEnv("HOME", home());
-    setEnv("XDG_CONFIG_HOME", path(QStringLiteral(".config")));
-    setEnv("XDG_CACHE_HOME", path(QStringLiteral(".cache")));
-    setEnv("XDG_DATA_HOME", path(QStringLiteral(".local/share")));
+    setEnvPath("HOME", home());
+    setEnvPath("XDG_CONFIG_HOME", path(QStringLiteral(".config")));
+    setEnvPath("XDG_CACHE_HOME", path(QStringLiteral(".cache")));
+    setEnvPath("XDG_DATA_HOME", path(QStringLiteral(".local/share")));
     fill();
 }
 

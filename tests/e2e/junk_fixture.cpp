@@ -1,34 +1,24 @@
 #include "junk_fixture.h"
 
+#include "fixture_files.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace orvane::e2e {
-namespace {
-
-void setEnv(const char* name, const QString& value) {
-    qputenv(name, value.toLocal8Bit());
-}
-
-} // namespace
 
 JunkFixture::JunkFixture() : m_root(QDir::tempPath() + QStringLiteral("/orvane-e2e-XXXXXX")) {
     if (!m_root.isValid()) return;
-    setEnv("HOME", path(QStringLiteral("home")));
-    setEnv("XDG_CACHE_HOME", path(QStringLiteral("home/.cache")));
-    setEnv("XDG_CONFIG_HOME", path(QStringLiteral("home/.config")));
-    setEnv("XDG_DATA_HOME", path(QStringLiteral("home/.local/share")));
-    setEnv("TMPDIR", path(QStringLiteral("tmp")));
+    setEnvPath("HOME", path(QStringLiteral("home")));
+    setEnvPath("XDG_CACHE_HOME", path(QStringLiteral("home/.cache")));
+    setEnvPath("XDG_CONFIG_HOME", path(QStringLiteral("home/.config")));
+    setEnvPath("XDG_DATA_HOME", path(QStringLiteral("home/.local/share")));
+    setEnvPath("TMPDIR", path(QStringLiteral("tmp")));
     fill();
 }
 
 void JunkFixture::writeFile(const QString& relative, qint64 size) {
-    const QString file = path(relative);
-    QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return;
-    out.write(QByteArray(size, 'j'));
+    e2e::writeFile(path(relative), QByteArray(size, 'j'));
 }
 
 void JunkFixture::fill() {

@@ -5,22 +5,15 @@
 // Everything is driven by pointer clicks.
 
 #include "core/format/format.h"
-#include "core/host_connection.h"
 #include "core/i18n/i18n.h"
 #include "core/providers/junk_notifier.h"
 #include "core/providers/nav_notifier.h"
 #include "core/settings/settings_notifier.h"
-#include "core/theme/app_fonts.h"
+#include "journey_main.h"
 #include "junk_fixture.h"
-#include "orvane_qml_modules.h"
-#include "shell/main_window.h"
 #include "window_driver.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,29 +37,19 @@ class JunkJourneyTest : public QObject {
     void scanDeselectCleanAndCount();
 
   private:
-    QQuickItem* find(const char* name) const { return findItem(m_window->contentItem(), name); }
-    void click(QQuickItem* item) { clickItem(*m_window, item); }
     QStringList fixtureSelection() const;
     qint64 sizeOf(const QStringList& paths) const;
 
     const JunkFixture& m_fixture;
-    QQmlApplicationEngine m_engine;
-    QQuickWindow* m_window = nullptr;
+    WindowDriver m_window;
 };
 
 void JunkJourneyTest::initTestCase() {
     QVERIFY(m_fixture.isValid());
-    app::loadAppFonts();
-    app::I18n::instance().setLocale(QStringLiteral("en"));
-    app::connectHostToEventLoop();
     app::SettingsNotifier::instance().setConfirmDeletes(true);
     app::SettingsNotifier::instance().setToTrash(false);
-    m_window = app::loadMainWindow(m_engine);
-    QVERIFY(m_window);
     // Tall enough that every category card is on screen without scrolling.
-    m_window->resize(1280, 1600);
-    app::showMainWindow(*m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_window.open({1280, 1600}));
 }
 
 void JunkJourneyTest::scanDeselectCleanAndCount() {
@@ -75,9 +58,8 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
 
     // The dashboard enters just after the window's first frame; a click on it
     // while it still rises into place could land beside its target.
-    QTRY_VERIFY(find("dashboardPage") && find("dashboardPage")->opacity() == 1.0 &&
-                find("dashboardPage")->y() == 0.0);
-    click(find("smartCleanButton"));
+    QVERIFY(m_window.settledPage("dashboardPage"));
+    m_window.click(m_window.find("smartCleanButton"));
     QCOMPARE(app::NavNotifier::instance().section(), app::AppSection::Junk);
     QTRY_COMPARE_WITH_TIMEOUT(junk.status(), app::ScanStatus::Done, 20000);
 
@@ -86,10 +68,10 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     for (const QString& path : m_fixture.selectedJunk() + m_fixture.thumbnails())
         QVERIFY2(inHome.contains(path), qPrintable(path + " was not selected by the scan"));
     junk.setSelected(inHome);
-    QTRY_VERIFY(findItem(find("category_thumbnails"), "categoryCheck"));
+    QTRY_VERIFY(m_window.find("category_thumbnails", "categoryCheck"));
     // The cards slide into place as they appear; a click lands where they rest.
-    QTRY_COMPARE(find("category_thumbnails")->opacity(), 1.0);
-    click(findItem(find("category_thumbnails"), "categoryCheck"));
+    QTRY_COMPARE(m_window.find("category_thumbnails")->opacity(), 1.0);
+    m_window.click(m_window.find("category_thumbnails", "categoryCheck"));
     const QStringList selected = junk.selectedPaths();
     for (const QString& path : m_fixture.thumbnails())
         QVERIFY(!selected.contains(path));
@@ -100,11 +82,7 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     const qint64 freedBefore = settings.totalFreed();
 
     QSignalSpy finished(&junk, &app::JunkNotifier::deleteFinished);
-    click(find("selectionAction"));
-    QQuickItem* confirm = nullptr;
-    QTRY_VERIFY((confirm = findItem(m_window->contentItem(), "deleteButton")) &&
-                confirm->width() > 0);
-    click(confirm);
+    m_window.confirm(m_window.find("selectionAction"), "deleteButton");
     QVERIFY(finished.wait(20000));
     const auto result = finished.first().first().value<app::DeleteResult>();
 
@@ -116,9 +94,9 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
     QCOMPARE(result.freed, selectedBytes);
     QCOMPARE(settings.totalFreed() - freedBefore, selectedBytes);
 
-    click(find("nav.dashboard"));
-    QTRY_VERIFY(find("totalFreedText"));
-    QTRY_COMPARE(find("totalFreedText")->property("text").toString(),
+    m_window.click(m_window.find("nav.dashboard"));
+    QTRY_VERIFY(m_window.find("totalFreedText"));
+    QTRY_COMPARE(m_window.find("totalFreedText")->property("text").toString(),
                  app::I18n::instance().tr(QStringLiteral("dashboard.totalFreed")) +
                      QStringLiteral(": ") +
                      app::fmtBytes(app::I18n::instance().texts(), settings.totalFreed()));
@@ -142,14 +120,6 @@ qint64 JunkJourneyTest::sizeOf(const QStringList& paths) const {
 
 } // namespace orvane::e2e
 
-int main(int argc, char* argv[]) {
-    // Before the application: nothing may read the real home first.
-    orvane::e2e::JunkFixture fixture;
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    orvane::e2e::JunkJourneyTest test(fixture);
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANE_JOURNEY_MAIN(JunkJourneyTest, JunkFixture)
 
 #include "junk_journey_test.moc"

@@ -30,7 +30,6 @@ class StartupFixture {
 
   private:
     QString path(const QString& relative) const { return m_root.filePath(relative); }
-    void write(const QString& file, const QByteArray& text);
 
     QTemporaryDir m_root;
 };

@@ -5,19 +5,12 @@
 // goes), then removes an entry of their own through its dialog. The files
 // on disk are checked after each step; everything is driven by clicks.
 
-#include "core/host_connection.h"
-#include "core/i18n/i18n.h"
 #include "core/providers/startup_notifier.h"
-#include "core/theme/app_fonts.h"
-#include "shell/main_window.h"
+#include "journey_main.h"
 #include "startup_fixture.h"
 #include "window_driver.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,46 +35,32 @@ class StartupJourneyTest : public QObject {
     void switchSystemEntryOffAndOnThenRemoveUserEntry();
 
   private:
-    QQuickItem* find(const char* name) const { return findItem(m_window->contentItem(), name); }
-    QQuickItem* inRow(const char* row, const char* name) const { return findItem(find(row), name); }
-    void click(QQuickItem* item) { clickItem(*m_window, item); }
     // Clicks the switch of a row and waits for the host's answer.
     void flip(const char* row, bool expectChecked);
 
     const StartupFixture& m_fixture;
-    QQmlApplicationEngine m_engine;
-    QQuickWindow* m_window = nullptr;
+    WindowDriver m_window;
 };
 
 void StartupJourneyTest::initTestCase() {
     QVERIFY(m_fixture.isValid());
-    app::loadAppFonts();
-    app::I18n::instance().setLocale(QStringLiteral("en"));
-    app::connectHostToEventLoop();
-    m_window = app::loadMainWindow(m_engine);
-    QVERIFY(m_window);
-    m_window->resize(1280, 800);
-    app::showMainWindow(*m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_window.open({1280, 800}));
 }
 
 void StartupJourneyTest::flip(const char* row, bool expectChecked) {
     QSignalSpy answered(&app::StartupNotifier::instance(),
                         &app::StartupNotifier::setEnabledFinished);
-    click(inRow(row, "switch"));
+    m_window.click(m_window.find(row, "switch"));
     QVERIFY(answered.wait(10000));
     QVERIFY(answered.first().at(1).toBool());
-    QTRY_COMPARE(inRow(row, "switch")->property("checked").toBool(), expectChecked);
+    QTRY_COMPARE(m_window.find(row, "switch")->property("checked").toBool(), expectChecked);
 }
 
 void StartupJourneyTest::switchSystemEntryOffAndOnThenRemoveUserEntry() {
-    click(find("nav.optimize"));
-    // A click on a page still rising into place could land beside its target.
-    QTRY_VERIFY(find("optimizePage") && find("optimizePage")->opacity() == 1.0 &&
-                find("optimizePage")->y() == 0.0);
-    QTRY_VERIFY(find("startup_Updater") && find("startup_Notes"));
-    QTRY_COMPARE(find("startup_Notes")->opacity(), 1.0);
-    QVERIFY(inRow("startup_Updater", "switch")->property("checked").toBool());
+    QVERIFY(m_window.openPage("nav.optimize", "optimizePage"));
+    QTRY_VERIFY(m_window.find("startup_Updater") && m_window.find("startup_Notes"));
+    QTRY_COMPARE(m_window.find("startup_Notes")->opacity(), 1.0);
+    QVERIFY(m_window.find("startup_Updater", "switch")->property("checked").toBool());
 
     flip("startup_Updater", false);
     QVERIFY(contents(m_fixture.userOverride()).contains("\nHidden=true\n"));
@@ -92,29 +71,17 @@ void StartupJourneyTest::switchSystemEntryOffAndOnThenRemoveUserEntry() {
     QCOMPARE(contents(m_fixture.systemEntry()), m_fixture.systemText());
 
     QSignalSpy removed(&app::StartupNotifier::instance(), &app::StartupNotifier::removeFinished);
-    click(inRow("startup_Notes", "removeButton"));
-    QQuickItem* confirm = nullptr;
-    QTRY_VERIFY((confirm = find("removeConfirmButton")) && confirm->width() > 0);
-    click(confirm);
+    m_window.confirm(m_window.find("startup_Notes", "removeButton"), "removeConfirmButton");
     QVERIFY(removed.wait(10000));
     QVERIFY(removed.first().at(1).toBool());
     QVERIFY(!QFile::exists(m_fixture.userEntry()));
-    QTRY_VERIFY(!find("startup_Notes"));
-    QVERIFY(find("startup_Updater"));
+    QTRY_VERIFY(!m_window.find("startup_Notes"));
+    QVERIFY(m_window.find("startup_Updater"));
     QCOMPARE(contents(m_fixture.systemEntry()), m_fixture.systemText());
 }
 
 } // namespace orvane::e2e
 
-int main(int argc, char* argv[]) {
-    // Before the application: nothing may read the real home first.
-    orvane::e2e::StartupFixture fixture;
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    orvane::e2e::StartupJourneyTest test(fixture);
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANE_JOURNEY_MAIN(StartupJourneyTest, StartupFixture)
 
-#include "orvane_qml_modules.h"
 #include "startup_journey_test.moc"

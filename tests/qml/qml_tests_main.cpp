@@ -1,23 +1,23 @@
 // Runs the Qt Quick tests of the shared components with the app's modules,
-// fonts and English texts.
+// set up as every offscreen program is (fonts, English, a fresh preferences
+// store).
 
-#include "core/i18n/i18n.h"
-#include "core/theme/app_fonts.h"
+#include "testing/offscreen_app.h"
 
 #include <QtQuickTest/quicktest.h>
 
 #include <QQmlEngine>
+#include <optional>
 
 class Setup : public QObject {
     Q_OBJECT
 
   public slots:
-    void applicationAvailable() {
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvaneTests"));
-        orvane::app::loadAppFonts();
-        orvane::app::I18n::instance().setLocale(QStringLiteral("en"));
-    }
+    void applicationAvailable() { m_app.emplace(); }
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+
+  private:
+    std::optional<orvane::app::OffscreenApp> m_app;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane_ui, Setup)

@@ -1,32 +1,32 @@
 // orvane-shot: renders one page of the app offscreen to a PNG, in a state
 // given by a script of canned host answers, in a chosen theme, language and
-// window size, after the steps the state asks for. It loads the app's own root window and modules,
-// with the chosen page selected in the shell. Preferences go to a temporary store, so the user's
-// own are never read or changed.
+// window size, after the steps the state asks for. It loads the app's own
+// root window and modules, with the chosen page selected in the shell, and
+// is set up as every offscreen program is: preferences in a temporary store,
+// so the user's own are never read or changed. Unless the environment says
+// otherwise it draws offscreen and checks for no update.
 //
 // Exit codes: 0 picture written; 1 the window or the picture failed; 2 bad
 // options or state file; 3 picture written but the QML reported warnings.
 
-#include "core/i18n/i18n.h"
 #include "core/providers/duplicates_notifier.h"
 #include "core/providers/nav_notifier.h"
 #include "core/settings/settings_notifier.h"
-#include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
 #include "orvane_qml_modules.h"
 #include "shell/main_window.h"
 #include "shot_options.h"
 #include "shot_steps.h"
+#include "testing/offscreen_app.h"
 #include "testing/scripted_host.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 using namespace orvane;
 
@@ -37,7 +37,6 @@ void fail(const QString& message) {
 }
 
 void applyLookAndPage(const shot::ShotOptions& options) {
-    app::I18n::instance().setLocale(options.language);
     const auto mode = options.dark ? app::ThemeMode::Dark : app::ThemeMode::Light;
     app::SettingsNotifier::instance().setThemeMode(mode);
     app::NavNotifier::instance().setSection(options.page);
@@ -69,15 +68,8 @@ void grabWhenSettled(QQuickWindow& window, app::ScriptedHost& host,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No update check for a picture, unless the caller points it at a server.
-    if (qEnvironmentVariableIsEmpty("ORVANE_UPDATE_URL")) qputenv("ORVANE_UPDATE_URL", "none:");
+    app::OffscreenApp::preferOffscreen();
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    const QTemporaryDir preferences;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
-
     QString error;
     const std::optional<shot::ShotOptions> options =
         shot::parseShotOptions(app.arguments(), &error);
@@ -85,6 +77,7 @@ int main(int argc, char* argv[]) {
         fail(error);
         return 2;
     }
+    const app::OffscreenApp offscreen(options->language);
 
     auto& dispatcher = host::Dispatcher::instance();
     app::ScriptedHost scriptedHost(dispatcher.nativeChannel(), dispatcher.eventChannel());
@@ -108,8 +101,6 @@ int main(int argc, char* argv[]) {
     // duplicates keeps count as they were scanned. Only now that the state is
     // loaded: the notifiers ask the host as they are made.
     app::DuplicatesNotifier::instance().setFileCheck([](const app::FileItem&) { return true; });
-
-    app::loadAppFonts();
     applyLookAndPage(*options);
 
     QQmlApplicationEngine engine;

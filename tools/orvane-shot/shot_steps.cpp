@@ -2,6 +2,7 @@
 
 #include "core/native/value_convert.h"
 #include "core/providers/junk_notifier.h"
+#include "testing/item_search.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,15 +44,8 @@ std::optional<ShotStep> stepFromJson(const QJsonObject& object) {
     return step;
 }
 
-QQuickItem* findItem(QQuickItem* scope, const QString& name) {
-    if (scope->objectName() == name) return scope;
-    for (QQuickItem* child : scope->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
-
 QObject* shownPage(QQuickWindow& window) {
-    QQuickItem* area = findItem(window.contentItem(), QStringLiteral("pageArea"));
+    QQuickItem* area = app::findItem(window.contentItem(), "pageArea");
     return area ? area->property("currentPage").value<QObject*>() : nullptr;
 }
 

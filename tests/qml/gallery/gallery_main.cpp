@@ -3,10 +3,9 @@
 // Fails (exit 1) when the QML reports a warning, so a broken component is
 // caught even by a run nobody looks at.
 
-#include "core/i18n/i18n.h"
 #include "core/settings/settings_notifier.h"
-#include "core/theme/app_fonts.h"
 #include "orvane_qml_modules.h"
+#include "testing/offscreen_app.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -16,7 +15,6 @@
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("OrvaneGallery"));
     QCommandLineParser parser;
     parser.addOptions(
         {{QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("theme")},
@@ -25,8 +23,7 @@ int main(int argc, char* argv[]) {
          {QStringLiteral("out"), QStringLiteral("PNG file"), QStringLiteral("file")}});
     parser.process(app);
 
-    orvane::app::loadAppFonts();
-    orvane::app::I18n::instance().setLocale(parser.value(QStringLiteral("lang")));
+    const orvane::app::OffscreenApp offscreen(parser.value(QStringLiteral("lang")));
     orvane::app::SettingsNotifier::instance().setThemeMode(parser.value(QStringLiteral("theme")) ==
                                                                    QLatin1String("light")
                                                                ? orvane::app::ThemeMode::Light

@@ -1,28 +1,24 @@
-// Runs the Qt Quick tests of the ornaments' clock with the shared components
-// and the app's fonts, in English, with the preferences in a temporary store. The desktop
-// is a settings portal of the test's own on a private session bus; at start
+// Runs the Qt Quick tests of the ornaments' clock with the shared components,
+// set up as every offscreen program is (fonts, English, a fresh preferences
+// store). The desktop is a settings portal of the test's own on a private session bus; at start
 // it asks for no animations.
 
-#include "core/i18n/i18n.h"
-#include "core/theme/app_fonts.h"
 #include "fake_settings_portal.h"
+#include "testing/offscreen_app.h"
 
 #include <QtQuickTest/quicktest.h>
 
 #include <QProcess>
 #include <QQmlEngine>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 class Setup : public QObject {
     Q_OBJECT
 
   public slots:
     void applicationAvailable() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
-        orvane::app::loadAppFonts();
-        orvane::app::I18n::instance().setLocale(QStringLiteral("en"));
+        m_app.emplace();
         const QString address = startPrivateBus();
         if (address.isEmpty() || !m_portal.publish(address))
             qFatal("no private session bus for the settings portal (is dbus-daemon installed?)");
@@ -42,7 +38,7 @@ class Setup : public QObject {
         return QString::fromUtf8(m_bus->readLine()).trimmed();
     }
 
-    QTemporaryDir m_preferences;
+    std::optional<orvane::app::OffscreenApp> m_app;
     std::unique_ptr<QProcess> m_bus;
     FakeSettingsPortal m_portal;
 };

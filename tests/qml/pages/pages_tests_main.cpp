@@ -1,15 +1,14 @@
-// Runs the Qt Quick tests of the pages with the app's modules, fonts and
-// English texts, preferences in a fresh temporary store (each run is a first
-// run), against a scripted host on the process dispatcher's channels
-// (set up before the bridge is first used), with a temporary folder for the
-// files that must be real. Web and mail addresses that a page opens are
+// Runs the Qt Quick tests of the pages with the app's modules, set up as
+// every offscreen program is (fonts, English, a fresh preferences store, so
+// each run is a first run), against a scripted host on the process
+// dispatcher's channels (set up before the bridge is first used), with a
+// temporary folder for the files that must be real. Web and mail addresses that a page opens are
 // recorded (the context property `Urls`) instead of starting a browser.
 
-#include "core/i18n/i18n.h"
-#include "core/theme/app_fonts.h"
 #include "disk_fixture.h"
 #include "host/dispatcher.h"
 #include "host_script.h"
+#include "testing/offscreen_app.h"
 #include "testing/scripted_host.h"
 
 #include <QtQuickTest/quicktest.h>
@@ -17,8 +16,7 @@
 #include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <optional>
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -42,9 +40,7 @@ class Setup : public QObject {
 
   public slots:
     void applicationAvailable() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
-        orvane::app::loadAppFonts();
-        orvane::app::I18n::instance().setLocale(QStringLiteral("en"));
+        m_app.emplace();
         auto& dispatcher = orvane::host::Dispatcher::instance();
         m_host = new orvane::app::ScriptedHost(dispatcher.nativeChannel(),
                                                dispatcher.eventChannel(), this);
@@ -67,7 +63,7 @@ class Setup : public QObject {
     }
 
   private:
-    QTemporaryDir m_preferences;
+    std::optional<orvane::app::OffscreenApp> m_app;
     UrlRecorder m_urls;
     orvane::app::ScriptedHost* m_host = nullptr;
     orvane::app::HostScript* m_script = nullptr;

@@ -1,18 +1,16 @@
-// Runs the Qt Quick tests of the navigation shell with the app's modules and
-// fonts, in English, with the preferences in a temporary store, against a
-// scripted host that knows the system summary.
+// Runs the Qt Quick tests of the navigation shell with the app's modules,
+// set up as every offscreen program is (fonts, English, a fresh preferences
+// store), against a scripted host that knows the system summary.
 
-#include "core/i18n/i18n.h"
-#include "core/theme/app_fonts.h"
 #include "host/dispatcher.h"
 #include "orvane_qml_modules.h"
+#include "testing/offscreen_app.h"
 #include "testing/scripted_host.h"
 
 #include <QtQuickTest/quicktest.h>
 
 #include <QQmlEngine>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <optional>
 
 // Two disks, the system one second, so the sidebar must pick it by its flag.
 constexpr char kSystemSummary[] = R"json({"methods": {"systemInfo": {"reply": {
@@ -28,9 +26,7 @@ class Setup : public QObject {
 
   public slots:
     void applicationAvailable() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
-        orvane::app::loadAppFonts();
-        orvane::app::I18n::instance().setLocale(QStringLiteral("en"));
+        m_app.emplace();
         auto& dispatcher = orvane::host::Dispatcher::instance();
         m_host = new orvane::app::ScriptedHost(dispatcher.nativeChannel(),
                                                dispatcher.eventChannel(), this);
@@ -39,7 +35,7 @@ class Setup : public QObject {
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
 
   private:
-    QTemporaryDir m_preferences;
+    std::optional<orvane::app::OffscreenApp> m_app;
     orvane::app::ScriptedHost* m_host = nullptr;
 };
 
