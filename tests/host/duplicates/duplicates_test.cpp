@@ -42,7 +42,7 @@ std::string path(const char* relative) {
 // size bytes of `fill`, with `last` as the final byte.
 fs::path writeFile(const TempTree& tree, const std::string& relative, size_t size, char fill,
                    char last) {
-    const fs::path file = tree.root() / fs::path(relative);
+    fs::path file = tree.root() / fs::path(relative);
     fs::create_directories(file.parent_path());
     std::string content(size, fill);
     content.back() = last;

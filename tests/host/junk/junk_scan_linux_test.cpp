@@ -130,7 +130,7 @@ TEST(JunkScanLinuxTest, TempListsOnlyTheUsersEntriesUntouchedForADay) {
     const std::string socketPath = tree.text("tmp/sock");
     socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
     const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const bool asRoot = ::geteuid() == 0;
     if (asRoot) ::lchown(tree.file("tmp/theirs.bin", 20).c_str(), 65534, 65534);
 
