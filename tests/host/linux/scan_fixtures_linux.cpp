@@ -35,7 +35,7 @@ const std::string& lastLinkFailure() {
 }
 
 std::filesystem::path hideEntry(const std::filesystem::path& entry) {
-    const auto hidden = entry.parent_path() / ("." + entry.filename().string());
+    auto hidden = entry.parent_path() / ("." + entry.filename().string());
     std::filesystem::rename(entry, hidden);
     return hidden;
 }

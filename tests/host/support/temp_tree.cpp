@@ -45,7 +45,7 @@ std::string TempTree::text(std::string_view relative) const {
 }
 
 fs::path TempTree::file(std::string_view relative, std::uintmax_t size) {
-    const fs::path full = m_root / fromUtf8(relative);
+    fs::path full = m_root / fromUtf8(relative);
     fs::create_directories(full.parent_path());
     std::ofstream out(full, std::ios::binary);
     const std::string chunk(64 * 1024, 'x');
@@ -58,7 +58,7 @@ fs::path TempTree::file(std::string_view relative, std::uintmax_t size) {
 }
 
 fs::path TempTree::folder(std::string_view relative) {
-    const fs::path full = m_root / fromUtf8(relative);
+    fs::path full = m_root / fromUtf8(relative);
     fs::create_directories(full);
     return full;
 }
