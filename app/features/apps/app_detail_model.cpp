@@ -71,7 +71,7 @@ void AppDetailModel::setApp(const AppInfo& app) {
 }
 
 QString AppDetailModel::headline() const {
-    const QString size = fmtBytes(texts(), m_app.size);
+    QString size = fmtBytes(texts(), m_app.size);
     if (m_app.version.isEmpty()) return size;
     return localizeDigits(texts(), m_app.version) +
            texts().tr(QStringLiteral("common.listSeparator")) + size;

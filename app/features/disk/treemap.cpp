@@ -239,10 +239,13 @@ void Treemap::keyPressEvent(QKeyEvent* event) {
     };
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if (key == Qt::Key_Backspace || (key == Qt::Key_Left && modifiers == Qt::AltModifier))
+    const bool up =
+        key == Qt::Key_Backspace || (key == Qt::Key_Left && modifiers == Qt::AltModifier);
+    const bool plain =
+        modifiers == Qt::NoModifier || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (!up && !plain) return event->ignore();
+    if (up)
         emit upRequested();
-    else if (modifiers != Qt::NoModifier && !(key == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
-        return event->ignore();
     else if (key == Qt::Key_Left)
         move(disk::Direction::Left);
     else if (key == Qt::Key_Right)

@@ -48,7 +48,7 @@ QImage artFor(const QStringList& parts, const QSize& requestedSize) {
 ArtProvider::ArtProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const QImage image = artFor(id.split(QLatin1Char('/')), requestedSize);
+    QImage image = artFor(id.split(QLatin1Char('/')), requestedSize);
     if (size) *size = image.size();
     return image;
 }

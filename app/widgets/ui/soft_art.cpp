@@ -23,7 +23,8 @@ std::vector<float> gaussianKernel(double sigma) {
     double sum = 0;
     for (int i = -reach; i <= reach; ++i) {
         const double w = std::exp(-(i * i) / (2 * sigma * sigma));
-        kernel[static_cast<std::size_t>(i + reach)] = static_cast<float>(w);
+        const int index = i + reach;
+        kernel[static_cast<std::size_t>(index)] = static_cast<float>(w);
         sum += w;
     }
     for (float& w : kernel)
@@ -38,14 +39,17 @@ void blurPass(std::vector<float>& data, int length, int lines, int step, int lin
     const int reach = static_cast<int>(kernel.size() / 2);
     std::vector<float> line(static_cast<std::size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        const std::size_t base = static_cast<std::size_t>(l * lineStep);
+        const int first = l * lineStep;
+        const std::size_t base = static_cast<std::size_t>(first);
         for (int i = 0; i < length; ++i) {
             float acc = 0;
             for (int k = -reach; k <= reach; ++k) {
                 const int j = i + k;
                 if (j < 0 || j >= length) continue;
-                acc += kernel[static_cast<std::size_t>(k + reach)] *
-                       data[base + static_cast<std::size_t>(j * step)];
+                const int weight = k + reach;
+                const int offset = j * step;
+                acc += kernel[static_cast<std::size_t>(weight)] *
+                       data[base + static_cast<std::size_t>(offset)];
             }
             line[static_cast<std::size_t>(i)] = acc;
         }
@@ -68,8 +72,10 @@ QImage blurredShape(QSize size, const QPainterPath& shape, double sigma, const Q
     std::vector<float> coverage(static_cast<std::size_t>(w * h));
     for (int y = 0; y < h; ++y) {
         const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < w; ++x)
-            coverage[static_cast<std::size_t>(y * w + x)] = row[x] / 255.0f;
+        for (int x = 0; x < w; ++x) {
+            const int at = y * w + x;
+            coverage[static_cast<std::size_t>(at)] = row[x] / 255.0f;
+        }
     }
     if (sigma > 0) {
         const std::vector<float> kernel = gaussianKernel(sigma);
@@ -82,8 +88,8 @@ QImage blurredShape(QSize size, const QPainterPath& shape, double sigma, const Q
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const float alpha =
-                std::clamp(coverage[static_cast<std::size_t>(y * w + x)], 0.0f, 1.0f) * a;
+            const int at = y * w + x;
+            const float alpha = std::clamp(coverage[static_cast<std::size_t>(at)], 0.0f, 1.0f) * a;
             auto channel = [alpha](float c) {
                 return static_cast<int>(std::lround(c * alpha * 255));
             };
@@ -131,7 +137,7 @@ QImage shadowPatch(double cornerRadius, double sigma, const QColor& color) {
     rect.addRoundedRect(
         QRectF(reach * s, reach * s, (side - 2 * reach) * s, (side - 2 * reach) * s),
         cornerRadius * s, cornerRadius * s);
-    const QImage small = blurredShape(QSize(scaledSide, scaledSide), rect, sigma * s, color);
+    QImage small = blurredShape(QSize(scaledSide, scaledSide), rect, sigma * s, color);
     if (scaledSide == side) return small;
     return small.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
