@@ -59,17 +59,7 @@ DRIVE=$WINEPREFIX/drive_c/bench
 TEMPLATE=$WINEPREFIX/drive_c/template-$FILES
 if [ ! -d "$TEMPLATE" ]; then
   echo "== making $FILES files in $TEMPLATE" >&2
-  python3 - "$TEMPLATE" "$FILES" <<'PY'
-import os, sys
-root, files = sys.argv[1], int(sys.argv[2])
-payload = b"x" * 100
-for i in range(files):
-    folder = os.path.join(root, "f%04d" % (i // 100))
-    if i % 100 == 0:
-        os.makedirs(folder)
-    with open(os.path.join(folder, "file%03d" % (i % 100)), "wb") as out:
-        out.write(payload)
-PY
+  python3 "$HERE/make_small_tree.py" "$TEMPLATE" "$FILES"
 fi
 EXPECTED=$((FILES * 100))
 ARGS='{"paths": ["C:\\bench\\copy"], "roots": ["C:\\bench"]}'
