@@ -1,9 +1,10 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A heading between groups of destinations: small, bold, letter-spaced upper
 // case in the faint text colour.
-Text {
+UiText {
     required property string labelKey
 
     topPadding: 16

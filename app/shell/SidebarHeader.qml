@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The top of the sidebar: logo, product name and tagline. It is also a place
 // to take hold of the window. Right to left, the sidebar stands under the
@@ -37,7 +38,7 @@ WindowDragArea {
             width: parent.width - 41
             spacing: 1
 
-            Text {
+            UiText {
                 text: "Orvane"
                 color: Theme.vel.textPrimary
                 font.pixelSize: 17
@@ -45,7 +46,7 @@ WindowDragArea {
                 font.letterSpacing: -0.3
             }
 
-            Text {
+            UiText {
                 objectName: "tagline"
                 width: parent.width
                 text: I18n.revision, I18n.tr("app.tagline")

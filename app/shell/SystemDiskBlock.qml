@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // The system disk at a glance: its name and used share, a thin bar filled
 // to that share (red once the disk is more than 90 % full) and the free
@@ -33,7 +34,7 @@ Item {
             width: parent.width
             spacing: 8
 
-            Text {
+            UiText {
                 objectName: "diskName"
                 width: parent.width - percent.width - parent.spacing
                 text: block.disk.name
@@ -45,7 +46,7 @@ Item {
                 font.weight: Font.DemiBold
             }
 
-            Text {
+            UiText {
                 id: percent
                 objectName: "usedPercent"
                 text: I18n.revision, Fmt.fmtPercent(block.usedShare)
@@ -62,6 +63,13 @@ Item {
             radius: 2.5
             color: Theme.vel.border
 
+            // Read as a progress bar of the disk's use.
+            readonly property real value: Math.min(1, block.usedShare)
+            readonly property real minimumValue: 0
+            readonly property real maximumValue: 1
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: (I18n.revision, UiRules.spokenName([block.disk.name, percent.text + " " + I18n.tr("common.used")]))
+
             Rectangle {
                 objectName: "fill"
                 width: parent.width * Math.min(1, block.usedShare)
@@ -71,7 +79,7 @@ Item {
             }
         }
 
-        Text {
+        UiText {
             objectName: "freeLine"
             width: parent.width
             text: I18n.revision, Fmt.fmtBytes(block.disk.free) + " " + I18n.tr("common.free")

@@ -43,7 +43,7 @@ Rectangle {
             color: Theme.sky
         }
 
-        Text {
+        UiText {
             objectName: "message"
             Layout.fillWidth: true
             text: box.banner.message

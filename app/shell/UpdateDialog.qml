@@ -60,7 +60,7 @@ T.Popup {
                 color: Theme.sky
             }
 
-            Text {
+            UiText {
                 objectName: "title"
                 Layout.fillWidth: true
                 text: dialog.title
@@ -88,7 +88,7 @@ T.Popup {
                 shownWhileNeeded: true
             }
 
-            Text {
+            UiText {
                 id: body
                 objectName: "body"
                 width: scroller.width - (scrollBar.visible ? 10 : 0)

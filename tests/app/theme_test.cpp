@@ -1,5 +1,6 @@
 #include "core/settings/settings_notifier.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/contrast.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/theme.h"
 #include "core/theme/theme_style.h"
@@ -32,6 +33,8 @@ class ThemeTest : public QObject {
     void initTestCase();
     void palettesHoldTheListedColours_data();
     void palettesHoldTheListedColours();
+    void textIsReadableOnEveryGround();
+    void colouredLabelsAreReadable();
     void lerpMovesEveryFieldLinearly();
     void lerpWithoutAnotherPaletteIsItself();
     void controlStylingFollowsThePalette();
@@ -61,8 +64,8 @@ void ThemeTest::palettesHoldTheListedColours_data() {
     QTest::newRow("surface") << "surface" << 0xFF111B2Cu << 0xFFFFFFFFu;
     QTest::newRow("border") << "border" << 0x14FFFFFFu << 0x14000000u;
     QTest::newRow("textPrimary") << "textPrimary" << 0xFFF2F6FAu << 0xFF0B1424u;
-    QTest::newRow("textSecondary") << "textSecondary" << 0xFF9AA8BDu << 0xFF55657Du;
-    QTest::newRow("textFaint") << "textFaint" << 0xFF5C6B82u << 0xFF8B99AEu;
+    QTest::newRow("textSecondary") << "textSecondary" << 0xFF9AA8BDu << 0xFF3E4C61u;
+    QTest::newRow("textFaint") << "textFaint" << 0xFF7C8BA2u << 0xFF5C6C84u;
     QTest::newRow("sidebar") << "sidebar" << 0xFF080F1Bu << 0xFFFFFFFFu;
 }
 
@@ -73,6 +76,42 @@ void ThemeTest::palettesHoldTheListedColours() {
     const QByteArray property = name.toLatin1();
     QCOMPARE(field(VelColors::dark(), property.constData()).rgba(), dark);
     QCOMPARE(field(VelColors::light(), property.constData()).rgba(), light);
+}
+
+// Body text at 4.5:1 at least on every ground it is drawn on: the window's
+// two backgrounds, the dialogs' surface and a card over either background.
+void ThemeTest::textIsReadableOnEveryGround() {
+    for (const VelColors& palette : {VelColors::dark(), VelColors::light()}) {
+        const QList<QColor> grounds = {palette.background, palette.background2, palette.surface,
+                                       contrast::composite(palette.cardFill, palette.background),
+                                       contrast::composite(palette.cardFill, palette.background2)};
+        for (const char* text : {"textPrimary", "textSecondary", "textFaint"})
+            for (const QColor& ground : grounds)
+                QVERIFY2(contrast::ratio(field(palette, text), ground) >= contrast::kBodyText,
+                         qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                        .arg(QString::fromLatin1(text), ground.name())
+                                        .arg(contrast::ratio(field(palette, text), ground))));
+    }
+}
+
+// Labels drawn in a colour of their own reach 3:1: a selected chip's label on
+// its tint, and a treemap tile's label on the tile, in every palette colour.
+void ThemeTest::colouredLabelsAreReadable() {
+    for (const VelColors& palette : {VelColors::dark(), VelColors::light()}) {
+        for (const QRgb rgb : fixed::categoryPalette) {
+            const QColor tint =
+                contrast::composite(fixed::withAlpha(rgb, 0.18), palette.background);
+            const QColor label = contrast::readableOn(fixed::color(rgb), tint, contrast::kLabel);
+            QVERIFY(contrast::ratio(label, tint) >= contrast::kLabel);
+            QCOMPARE(label.hslHue(), fixed::color(rgb).hslHue());
+            for (const double alpha : {0.78, 0.95}) {
+                const QColor tile =
+                    contrast::composite(fixed::withAlpha(rgb, alpha), palette.background);
+                QVERIFY2(contrast::ratio(contrast::inkOrWhiteOn(tile), tile) >= contrast::kLabel,
+                         qPrintable(tile.name()));
+            }
+        }
+    }
 }
 
 void ThemeTest::lerpMovesEveryFieldLinearly() {

@@ -169,6 +169,17 @@ class ComponentRulesTest : public QObject {
                  QStringLiteral("video.mkv, ") + size);
     }
 
+    void spokenNameJoinsOnlyTexts() {
+        QCOMPARE(m_rules.spokenName({QStringLiteral("GIMP"), QString(), QStringLiteral("305 MB")}),
+                 QStringLiteral("GIMP, 305 MB"));
+        // A QML id in place of its text would read as the object's address.
+        QObject item;
+        QTest::ignoreMessage(QtWarningMsg, "spokenName: a part of type QObject* is not a text");
+        QTest::ignoreMessage(QtWarningMsg, "spokenName: a part of type int is not a text");
+        QCOMPARE(m_rules.spokenName({QVariant::fromValue(&item), 305, QStringLiteral("305 MB")}),
+                 QStringLiteral("305 MB"));
+    }
+
     void appIconLetter_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letter");

@@ -4,7 +4,8 @@
 // root window and modules, with the chosen page selected in the shell, and
 // is set up as every offscreen program is: preferences in a temporary store,
 // so the user's own are never read or changed. Unless the environment says
-// otherwise it draws offscreen and checks for no update.
+// otherwise it draws offscreen and checks for no update. With --hold it
+// takes no picture: the window stays up until it is closed.
 //
 // Exit codes: 0 picture written; 1 the window or the picture failed; 2 bad
 // options or state file; 3 picture written but the QML reported warnings.
@@ -49,6 +50,13 @@ void grabWhenSettled(QQuickWindow& window, app::ScriptedHost& host,
                      const bool& warned) {
     const auto save = [&window, &options, &warned] {
         QTimer::singleShot(options.settleMs, &window, [&window, &options, &warned] {
+            if (options.hold) {
+                // As a desktop gives the new window the keyboard.
+                window.requestActivate();
+                std::printf("ready\n");
+                std::fflush(stdout);
+                return;
+            }
             if (!window.grabWindow().save(options.outFile, "PNG")) {
                 fail(QStringLiteral("cannot write ") + options.outFile);
                 QCoreApplication::exit(1);

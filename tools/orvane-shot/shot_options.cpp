@@ -51,7 +51,9 @@ std::optional<ShotOptions> parseShotOptions(const QStringList& arguments, QStrin
                                     QStringLiteral("ms"), QStringLiteral("1500"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
                                  QStringLiteral("file"));
-    parser.addOptions({page, state, theme, lang, size, settle, out});
+    const QCommandLineOption hold(QStringLiteral("hold"),
+                                  QStringLiteral("Keep the window open instead of a picture."));
+    parser.addOptions({page, state, theme, lang, size, settle, out, hold});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -73,8 +75,8 @@ std::optional<ShotOptions> parseShotOptions(const QStringList& arguments, QStrin
         *error = QStringLiteral("--size must read WIDTHxHEIGHT, for example 980x640");
     else if (!settleOk || options.settleMs < 0)
         *error = QStringLiteral("--settle must be a number of milliseconds");
-    else if (parser.value(out).isEmpty())
-        *error = QStringLiteral("--out is required");
+    else if (parser.value(out).isEmpty() == !parser.isSet(hold))
+        *error = QStringLiteral("one of --out and --hold is required");
     if (!error->isEmpty()) return std::nullopt;
 
     options.page = static_cast<app::AppSection::Value>(sections().value(section));
@@ -83,6 +85,7 @@ std::optional<ShotOptions> parseShotOptions(const QStringList& arguments, QStrin
     options.language = parser.value(lang);
     options.size = *windowSize;
     options.outFile = parser.value(out);
+    options.hold = parser.isSet(hold);
     return options;
 }
 

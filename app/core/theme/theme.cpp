@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "app_fonts.h"
+#include "contrast.h"
 #include "core/providers/app_lifetime.h"
 #include "core/settings/settings_notifier.h"
 #include "fixed_colors.h"
@@ -68,6 +69,11 @@ Theme* Theme::instance() {
 
 Theme* Theme::create(QQmlEngine*, QJSEngine*) {
     return instance();
+}
+
+QColor Theme::readableOn(const QColor& text, const QColor& background) const {
+    return contrast::readableOn(text, contrast::composite(background, m_vel.background),
+                                contrast::kLabel);
 }
 
 QColor Theme::categoryColor(int index) const {

@@ -71,6 +71,9 @@ class Theme : public QObject {
 
     // Entry index mod 14 of the category palette.
     Q_INVOKABLE QColor categoryColor(int index) const;
+    // `text` made readable as a label on `background` (its hue kept): an
+    // accent that is bright on the dark theme is darkened on a pale tint.
+    Q_INVOKABLE QColor readableOn(const QColor& text, const QColor& background) const;
 
   signals:
     void velChanged();

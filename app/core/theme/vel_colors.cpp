@@ -26,7 +26,7 @@ VelColors VelColors::dark() {
         .border = argb(0x14FFFFFF),
         .textPrimary = argb(0xFFF2F6FA),
         .textSecondary = argb(0xFF9AA8BD),
-        .textFaint = argb(0xFF5C6B82),
+        .textFaint = argb(0xFF7C8BA2), // 4.5:1 even on a card, where it is faintest
         .sidebar = argb(0xFF080F1B),
     };
 }
@@ -39,8 +39,8 @@ VelColors VelColors::light() {
         .surface = argb(0xFFFFFFFF),
         .border = argb(0x14000000),
         .textPrimary = argb(0xFF0B1424),
-        .textSecondary = argb(0xFF55657D),
-        .textFaint = argb(0xFF8B99AE),
+        .textSecondary = argb(0xFF3E4C61),
+        .textFaint = argb(0xFF5C6C84), // 4.5:1 on the background
         .sidebar = argb(0xFFFFFFFF),
     };
 }

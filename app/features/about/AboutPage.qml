@@ -64,7 +64,7 @@ Item {
                 EntranceMotion { target: maker; shift: makerShift; order: 1 }
             }
 
-            Text {
+            UiText {
                 id: copyright
                 objectName: "copyright"
                 Layout.fillWidth: true

@@ -1,8 +1,9 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 
 // A small section label: upper case, bold, letter-spaced, faint.
-Text {
+UiText {
     color: Theme.vel.textFaint
     font.pixelSize: Theme.style.labelSmall
     font.weight: Font.Bold

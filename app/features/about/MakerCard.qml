@@ -33,7 +33,7 @@ GlassCard {
                 radius: 12
                 colors: Theme.accentGradient
 
-                Text {
+                UiText {
                     objectName: "makerInitial"
                     anchors.centerIn: parent
                     text: card.about.makerInitial
@@ -47,7 +47,7 @@ GlassCard {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Text {
+                UiText {
                     objectName: "makerName"
                     Layout.fillWidth: true
                     text: card.about.makerName
@@ -57,7 +57,7 @@ GlassCard {
                     elide: Text.ElideRight
                 }
 
-                Text {
+                UiText {
                     objectName: "makerOtherName"
                     Layout.fillWidth: true
                     text: card.about.makerOtherName

@@ -46,7 +46,7 @@ GlassCard {
             letterSpacing: -1
         }
 
-        Text {
+        UiText {
             objectName: "version"
             Layout.alignment: Qt.AlignHCenter
             text: card.about.versionText
@@ -55,14 +55,14 @@ GlassCard {
             font.weight: Font.DemiBold
         }
 
-        Text {
+        UiText {
             Layout.alignment: Qt.AlignHCenter
             text: I18n.revision, I18n.tr("app.tagline")
             color: Theme.vel.textFaint
             font.pixelSize: Theme.style.bodySmall
         }
 
-        Text {
+        UiText {
             objectName: "description"
             Layout.fillWidth: true
             Layout.topMargin: 10

@@ -66,7 +66,7 @@ GlassCard {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Text {
+                UiText {
                     Layout.fillWidth: true
                     text: panel.app.name
                     horizontalAlignment: Text.AlignLeft
@@ -78,7 +78,7 @@ GlassCard {
                     elide: Text.ElideRight
                 }
 
-                Text {
+                UiText {
                     objectName: "headline"
                     Layout.fillWidth: true
                     text: detail.headline
@@ -103,7 +103,7 @@ GlassCard {
             Layout.fillWidth: true
             spacing: 6
 
-            Text {
+            UiText {
                 objectName: "location"
                 Layout.fillWidth: true
                 text: detail.location
@@ -169,14 +169,14 @@ GlassCard {
                     color: Theme.accent
                 }
 
-                Text {
+                UiText {
                     text: I18n.revision, I18n.tr("apps.loadingLeftovers")
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodySmall
                 }
             }
 
-            Text {
+            UiText {
                 objectName: "noLeftovers"
                 anchors.centerIn: parent
                 visible: !detail.loading && !detail.hasLeftovers
@@ -213,7 +213,7 @@ GlassCard {
             }
         }
 
-        Text {
+        UiText {
             objectName: "uninstallError"
             Layout.fillWidth: true
             visible: detail.error !== ""
@@ -223,7 +223,7 @@ GlassCard {
             wrapMode: Text.Wrap
         }
 
-        Text {
+        UiText {
             objectName: "runningText"
             Layout.fillWidth: true
             visible: detail.busy

@@ -50,7 +50,7 @@ Item {
                 }
             }
 
-            Text {
+            UiText {
                 objectName: "nothingFound"
                 anchors.centerIn: parent
                 visible: body.apps.apps.count === 0

@@ -34,8 +34,9 @@ Item {
     activeFocusOnTab: true
     opacity: 0
 
-    Accessible.role: Accessible.Button
-    Accessible.name: name + ", " + sizeText
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (I18n.revision, UiRules.spokenName([name, isApple ? I18n.tr("apps.systemApp") : "", sizeText]))
+    Accessible.selected: selected
     Accessible.description: detail
     Accessible.onPressAction: tap()
     Keys.onSpacePressed: tap()
@@ -101,12 +102,12 @@ Item {
                 // width shrinks with it and would hold the elision.
                 TextMetrics {
                     id: nameWidth
-                    font: name.layoutFont
+                    font: nameText.layoutFont
                     text: row.name
                 }
 
                 FractionalText {
-                    id: name
+                    id: nameText
                     Layout.fillWidth: true
                     Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth / 2) + 1
                     text: row.name
@@ -116,6 +117,7 @@ Item {
                     weight: 600
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    Accessible.ignored: true // the row's name
                 }
 
                 Rectangle {

@@ -42,6 +42,7 @@ ColumnLayout {
 
         Chip2 {
             objectName: "hideSystemChip"
+            exclusive: false
             text: I18n.revision, I18n.tr("apps.hideApple")
             iconName: "shield"
             selected: header.apps.hideSystem

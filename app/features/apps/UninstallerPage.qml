@@ -46,6 +46,10 @@ Item {
         appsModel.closePanel();
     }
 
+    Announcer {
+        message: I18n.revision, UiRules.taskAnnouncement(appsModel.taskStage, appsModel.taskDetail)
+    }
+
     PageScaffold {
         id: scaffold
         objectName: "scaffold"

@@ -4,6 +4,7 @@
 #include "core/i18n/i18n.h"
 #include "core/providers/apps_notifier.h"
 #include "uninstaller_rules.h"
+#include "widgets/ui/ui_rules.h"
 
 namespace orvane::app {
 namespace {
@@ -124,6 +125,23 @@ void UninstallerPageModel::closePanel() {
     if (!m_selected) return;
     m_selected.reset();
     emit selectionChanged();
+}
+
+int UninstallerPageModel::taskStage() const {
+    if (!error().isEmpty()) return ui::UiRules::Failed;
+    switch (body()) {
+    case Loading:
+        return ui::UiRules::Running;
+    case List:
+        return ui::UiRules::Finished;
+    default:
+        return ui::UiRules::Idle;
+    }
+}
+
+QString UninstallerPageModel::taskDetail() const {
+    if (!error().isEmpty()) return error();
+    return body() == List ? subtitle() : QString();
 }
 
 } // namespace orvane::app

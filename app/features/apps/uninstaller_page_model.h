@@ -32,6 +32,10 @@ class UninstallerPageModel : public QObject {
     Q_PROPERTY(QVariant headline READ headline NOTIFY changed)
     // The failed load's text; "" in every other state.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // For a screen reader: the scan's stage (a UiRules.TaskStage value) and
+    // what it found or why it failed.
+    Q_PROPERTY(int taskStage READ taskStage NOTIFY changed)
+    Q_PROPERTY(QString taskDetail READ taskDetail NOTIFY changed)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool hideSystem READ hideSystem WRITE setHideSystem NOTIFY hideSystemChanged)
     Q_PROPERTY(orvane::app::VisibleAppsModel* apps READ apps CONSTANT)
@@ -53,6 +57,8 @@ class UninstallerPageModel : public QObject {
     QVariant progress() const;
     QVariant headline() const;
     QString error() const;
+    int taskStage() const;
+    QString taskDetail() const;
     const QString& query() const { return m_query; }
     void setQuery(const QString& query);
     bool hideSystem() const { return m_hideSystem; }

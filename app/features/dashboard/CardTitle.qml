@@ -18,7 +18,7 @@ Row {
         gradient: Theme.accentGradient
     }
 
-    Text {
+    UiText {
         anchors.verticalCenter: parent.verticalCenter
         text: parent.text
         color: Theme.vel.textSecondary

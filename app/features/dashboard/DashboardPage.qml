@@ -45,8 +45,9 @@ Item {
                 Layout.fillWidth: true
                 spacing: 4
 
-                Text {
+                UiText {
                     objectName: "greeting"
+                    Accessible.role: Accessible.Heading
                     Layout.fillWidth: true
                     text: dashboardModel.greeting
                     color: Theme.vel.textPrimary
@@ -56,7 +57,7 @@ Item {
                     elide: Text.ElideRight
                 }
 
-                Text {
+                UiText {
                     objectName: "subtitle"
                     Layout.fillWidth: true
                     text: dashboardModel.subtitle
@@ -111,7 +112,7 @@ Item {
                 }
             }
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: I18n.revision, I18n.tr("dashboard.quickActions")

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Core
+import Orvane.Ui
 import Orvane.Dashboard
 
 // The memory bar's legend: one dot and label per entry of `entries`
@@ -25,7 +26,7 @@ Flow {
                 color: modelData.color
             }
 
-            Text {
+            UiText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.label
                 color: Theme.vel.textSecondary

@@ -39,7 +39,7 @@ GlassCard {
             Column {
                 spacing: 2
 
-                Text {
+                UiText {
                     text: card.dashboard.memory.usedText
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.headlineSmall + 4
@@ -47,7 +47,7 @@ GlassCard {
                     font.letterSpacing: Theme.isRtl ? 0 : -0.5 // spacing would break Persian letters apart
                 }
 
-                Text {
+                UiText {
                     text: card.dashboard.memory.ofText
                     color: Theme.vel.textFaint
                     font.pixelSize: Theme.style.bodySmall + 1
@@ -59,6 +59,9 @@ GlassCard {
                 Layout.fillWidth: true
                 height: 12
                 segments: card.dashboard.memory.segments
+                value: card.dashboard.memory.share
+                Accessible.name: (I18n.revision, UiRules.spokenName([I18n.tr("dashboard.memory"),
+                                                                     card.dashboard.memory.usedText + " " + card.dashboard.memory.ofText]))
             }
 
             Legend {
@@ -71,13 +74,13 @@ GlassCard {
                 Layout.fillWidth: true
                 spacing: 0
 
-                Text {
+                UiText {
                     text: I18n.revision, I18n.tr("dashboard.pressure") + ": "
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodySmall + 1
                 }
 
-                Text {
+                UiText {
                     objectName: "pressureText"
                     Layout.fillWidth: true
                     text: card.dashboard.memory.pressureText

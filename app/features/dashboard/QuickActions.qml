@@ -31,6 +31,7 @@ Flow {
             padding: 18
             tapAction: () => grid.dashboard.open(modelData.section)
             Accessible.name: modelData.title
+            Accessible.description: modelData.description
 
             ColumnLayout {
                 width: parent.width

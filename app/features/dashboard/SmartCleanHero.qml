@@ -22,7 +22,7 @@ GlassCard {
             Layout.fillWidth: true
             spacing: 10
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 text: I18n.revision, I18n.tr("nav.smart")
                 color: Theme.vel.textPrimary
@@ -32,7 +32,7 @@ GlassCard {
                 elide: Text.ElideRight
             }
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 text: I18n.revision, I18n.tr("dashboard.smartScanHint")
                 color: Theme.vel.textSecondary
@@ -63,14 +63,14 @@ GlassCard {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
 
-                        Text {
+                        UiText {
                             objectName: "lastCleanedText"
                             text: hero.dashboard.smart.lastCleaned
                             color: Theme.vel.textSecondary
                             font.pixelSize: Theme.style.bodySmall + 1
                         }
 
-                        Text {
+                        UiText {
                             objectName: "totalFreedText"
                             text: hero.dashboard.smart.totalFreed
                             color: Theme.vel.textPrimary

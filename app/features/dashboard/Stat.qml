@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Ui
 import Orvane.Dashboard
 
 // One figure of a machine card: a dot in the row's colour, the label in faint
@@ -24,14 +25,14 @@ RowLayout {
         color: stat.dotColor
     }
 
-    Text {
+    UiText {
         Layout.alignment: Qt.AlignTop
         text: stat.label
         color: Theme.vel.textFaint
         font.pixelSize: Theme.style.bodySmall + 1
     }
 
-    Text {
+    UiText {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         horizontalAlignment: Text.AlignRight

@@ -37,10 +37,12 @@ GlassCard {
                 diameter: 128
                 strokeWidth: 11
                 value: card.dashboard.storage.share
+                Accessible.name: (I18n.revision, UiRules.spokenName([card.dashboard.storage.name,
+                                                                     card.dashboard.storage.shareText + " " + I18n.tr("common.used")]))
                 gradient: card.dashboard.storage.nearlyFull ? Theme.redGradient : Theme.accentGradient
 
                 Column {
-                    Text {
+                    UiText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: card.dashboard.storage.shareText
                         color: Theme.vel.textPrimary
@@ -61,7 +63,7 @@ GlassCard {
                 Layout.fillWidth: true
                 spacing: 8
 
-                Text {
+                UiText {
                     Layout.fillWidth: true
                     text: card.dashboard.storage.name
                     horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
@@ -104,7 +106,7 @@ GlassCard {
                 Layout.fillWidth: true
                 spacing: 10
 
-                Text {
+                UiText {
                     Layout.fillWidth: true
                     text: modelData.name
                     horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
@@ -130,7 +132,7 @@ GlassCard {
                     }
                 }
 
-                Text {
+                UiText {
                     text: modelData.freeText
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.bodySmall + 1

@@ -36,7 +36,7 @@ GlassCard {
             visible: card.dashboard.system.ready
             spacing: 8
 
-            Text {
+            UiText {
                 width: parent.width
                 text: card.dashboard.system.host
                 horizontalAlignment: Text.AlignLeft // mirrors for Persian, whatever the name's script
@@ -47,7 +47,7 @@ GlassCard {
                 maximumLineCount: 1
             }
 
-            Text {
+            UiText {
                 objectName: "systemLine"
                 width: parent.width
                 bottomPadding: 4

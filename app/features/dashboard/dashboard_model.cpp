@@ -136,14 +136,17 @@ QVariantMap DashboardModel::memory() const {
     if (info.wired > 0) legend.append(legendEntry("optimize.wired", kSky));
     if (info.compressed > 0) legend.append(legendEntry("optimize.compressed", kViolet));
     legend.append(legendEntry("optimize.cached", cached));
-    return {{QStringLiteral("ready"), figures.has_value()},
-            {QStringLiteral("usedText"), fmtBytes(texts(), info.used)},
-            {QStringLiteral("ofText"), trKey("common.of") + u' ' + fmtBytes(texts(), info.total)},
-            {QStringLiteral("segments"), segments},
-            {QStringLiteral("legend"), legend},
-            {QStringLiteral("pressureText"),
-             fmtPercent(texts(), static_cast<double>(info.pressure) / 100.0)},
-            {QStringLiteral("pressureHigh"), dashboard::pressureHigh(info.pressure)}};
+    return {
+        {QStringLiteral("ready"), figures.has_value()},
+        {QStringLiteral("usedText"), fmtBytes(texts(), info.used)},
+        {QStringLiteral("share"),
+         info.total > 0 ? static_cast<double>(info.used) / static_cast<double>(info.total) : 0.0},
+        {QStringLiteral("ofText"), trKey("common.of") + u' ' + fmtBytes(texts(), info.total)},
+        {QStringLiteral("segments"), segments},
+        {QStringLiteral("legend"), legend},
+        {QStringLiteral("pressureText"),
+         fmtPercent(texts(), static_cast<double>(info.pressure) / 100.0)},
+        {QStringLiteral("pressureHigh"), dashboard::pressureHigh(info.pressure)}};
 }
 
 QVariantMap DashboardModel::system() const {

@@ -38,6 +38,7 @@ ListView {
 
         Chip2 {
             objectName: "crumb_" + entry.index
+            exclusive: false
             text: entry.modelData.label
             iconName: entry.modelData.iconName
             selected: entry.modelData.last

@@ -30,7 +30,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    UiText {
         objectName: "hint"
         Layout.fillWidth: true
         Layout.bottomMargin: 16

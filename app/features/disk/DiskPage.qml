@@ -21,6 +21,10 @@ Item {
     function openChild(child) { diskModel.open(child); }
     function highlightChild(child) { diskModel.highlight(child); }
 
+    Announcer {
+        message: I18n.revision, UiRules.taskAnnouncement(diskModel.taskStage, diskModel.taskDetail)
+    }
+
     PageScaffold {
         objectName: "scaffold"
         anchors.fill: parent

@@ -52,7 +52,7 @@ Item {
                 color: card.swatch
             }
 
-            Text {
+            UiText {
                 objectName: "cardName"
                 width: parent.width - 18
                 text: card.name
@@ -63,7 +63,7 @@ Item {
             }
         }
 
-        Text {
+        UiText {
             objectName: "cardDetail"
             width: parent.width
             text: card.detail
@@ -72,7 +72,7 @@ Item {
             elide: Text.ElideRight
         }
 
-        Text {
+        UiText {
             objectName: "cardPath"
             width: parent.width
             visible: card.path !== ""

@@ -5,6 +5,7 @@
 #include "core/native/native_bridge.h"
 #include "core/providers/disk_notifier.h"
 #include "disk_rules.h"
+#include "widgets/ui/ui_rules.h"
 
 namespace orvane::app {
 namespace {
@@ -221,6 +222,23 @@ void DiskPageModel::highlight(int index) {
 void DiskPageModel::reveal(int index) {
     const DiskNode* node = child(index);
     if (node && disk::canReveal(*node)) NativeBridge::instance().reveal(node->path);
+}
+
+int DiskPageModel::taskStage() const {
+    if (!error().isEmpty()) return ui::UiRules::Failed;
+    switch (body()) {
+    case Scanning:
+        return ui::UiRules::Running;
+    case Map:
+        return ui::UiRules::Finished;
+    default:
+        return ui::UiRules::Idle;
+    }
+}
+
+QString DiskPageModel::taskDetail() const {
+    if (!error().isEmpty()) return error();
+    return body() == Map ? subtitle() : QString();
 }
 
 } // namespace orvane::app

@@ -41,6 +41,10 @@ class DiskPageModel : public QObject {
     Q_PROPERTY(QVariant progress READ progress NOTIFY changed)
     // The failed analysis' text; "" in every other state.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // For a screen reader: the scan's stage (a UiRules.TaskStage value) and
+    // what it found or why it failed.
+    Q_PROPERTY(int taskStage READ taskStage NOTIFY changed)
+    Q_PROPERTY(QString taskDetail READ taskDetail NOTIFY changed)
     // One entry per opened folder: label, iconName, last.
     Q_PROPERTY(QVariantList breadcrumb READ breadcrumb NOTIFY changed)
     Q_PROPERTY(QString shownPath READ shownPath NOTIFY changed)
@@ -60,6 +64,8 @@ class DiskPageModel : public QObject {
     QString scanningTitle() const;
     QVariant progress() const;
     QString error() const;
+    int taskStage() const;
+    QString taskDetail() const;
     QVariantList breadcrumb() const;
     QString shownPath() const;
 

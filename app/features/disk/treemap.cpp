@@ -3,6 +3,8 @@
 #include "core/format/format.h"
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/contrast.h"
+#include "core/theme/theme.h"
 #include "treemap_rules.h"
 
 #include <QCursor>
@@ -177,10 +179,15 @@ void Treemap::paintTile(QPainter& painter, size_t tile) const {
     const Label& label = m_labels[tile];
     if (!label.shown) return;
     const QPointF origin = disk::labelOrigin(inset);
-    painter.setPen(QColor(Qt::white));
+    // The label sits where the fill is strongest: white on the dark theme's
+    // tiles, the ink on the light theme's paler ones.
+    QColor ink = contrast::inkOrWhiteOn(contrast::composite(withAlpha(color, current ? 0.95 : 0.78),
+                                                            Theme::instance()->vel().background));
+    painter.setPen(ink);
     painter.setFont(m_nameFont);
     painter.drawStaticText(origin, label.name);
-    painter.setPen(withAlpha(0xFFFFFFFF, 0.85));
+    ink.setAlphaF(0.85F);
+    painter.setPen(ink);
     painter.setFont(m_sizeFont);
     painter.drawStaticText(origin + QPointF(0, m_nameHeight), label.size);
 }

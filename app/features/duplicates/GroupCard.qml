@@ -68,14 +68,14 @@ GlassCard {
                 }
             }
 
-            Text {
+            UiText {
                 text: card.sizeText
                 color: Theme.vel.textPrimary
                 font.pixelSize: 13
                 font.weight: 700
             }
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 text: I18n.revision, card.dupes.wastedText(card.wasted)
                 color: Theme.vel.textFaint
@@ -83,7 +83,7 @@ GlassCard {
                 elide: Text.ElideRight
             }
 
-            Text {
+            UiText {
                 objectName: "hash"
                 Layout.rightMargin: 8
                 text: card.dupes.shortHash(card.hash)

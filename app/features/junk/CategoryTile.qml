@@ -145,7 +145,7 @@ GlassCard {
                 activeFocusOnTab: true
 
                 Accessible.role: Accessible.Button
-                Accessible.name: tile.name + ", " + tile.sizeText + ", " + tile.countText
+                Accessible.name: (I18n.revision, UiRules.spokenName([tile.name, tile.sizeText, tile.countText]))
                 Accessible.description: tile.hint
                 Accessible.onPressAction: tile.headTapped()
                 Keys.onSpacePressed: tile.headTapped()

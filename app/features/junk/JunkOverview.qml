@@ -28,7 +28,7 @@ GlassCard {
             Column {
                 spacing: 2
 
-                Text {
+                UiText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "overviewSelected"
                     text: overview.junk.selectedBytesText

@@ -47,7 +47,7 @@ ScanToolPage {
                         error: junkModel.error
                     }
 
-                    Text {
+                    UiText {
                         objectName: "adminHint"
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter

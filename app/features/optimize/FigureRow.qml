@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Ui
 
 // One memory figure: a small square in its colour, the label, the value in
 // bold at the end.
@@ -18,7 +19,7 @@ RowLayout {
         color: parent.swatch
     }
 
-    Text {
+    UiText {
         Layout.fillWidth: true
         text: parent.label
         color: Theme.vel.textSecondary
@@ -26,7 +27,7 @@ RowLayout {
         elide: Text.ElideRight
     }
 
-    Text {
+    UiText {
         text: parent.value
         color: Theme.vel.textPrimary
         font.pixelSize: 13

@@ -18,7 +18,7 @@ GlassCard {
         width: parent.width
         spacing: 14
 
-        Text {
+        UiText {
             text: I18n.revision, I18n.tr("optimize.memory")
             color: Theme.vel.textPrimary
             font.pixelSize: Theme.style.titleMedium
@@ -44,12 +44,14 @@ GlassCard {
                 diameter: 190
                 strokeWidth: 14
                 value: panel.optimizer.usedShare
+                Accessible.name: (I18n.revision, UiRules.spokenName([I18n.tr("dashboard.memory"), panel.optimizer.percentText,
+                                                                     panel.optimizer.usedOfText]))
                 gradient: panel.optimizer.pressureHigh ? Theme.redGradient : Theme.accentGradient
 
                 Column {
                     spacing: 2
 
-                    Text {
+                    UiText {
                         objectName: "percentText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: panel.optimizer.percentText
@@ -58,7 +60,7 @@ GlassCard {
                         font.weight: 800
                     }
 
-                    Text {
+                    UiText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: panel.optimizer.usedOfText
                         color: Theme.vel.textSecondary
@@ -90,8 +92,9 @@ GlassCard {
                 pressAction: () => panel.optimizer.freeMemory()
             }
 
-            Text {
+            UiText {
                 objectName: "resultLine"
+                Accessible.role: Accessible.AlertMessage // said as it appears
                 Layout.fillWidth: true
                 visible: panel.optimizer.hasResult
                 horizontalAlignment: Text.AlignHCenter
@@ -102,7 +105,7 @@ GlassCard {
                 wrapMode: Text.Wrap
             }
 
-            Text {
+            UiText {
                 Layout.topMargin: 4
                 text: I18n.revision, I18n.tr("optimize.topProcesses")
                 color: Theme.vel.textPrimary

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Core
+import Orvane.Ui
 
 // One of the processes using most memory: its name, a bar of 70 px filled
 // to `share`, and its memory at the end.
@@ -13,6 +14,8 @@ RowLayout {
 
     objectName: "process_" + name
     spacing: 10
+    Accessible.role: Accessible.StaticText
+    Accessible.name: UiRules.spokenName([name, memText])
 
     Text {
         Layout.fillWidth: true

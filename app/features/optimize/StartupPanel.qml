@@ -30,7 +30,7 @@ GlassCard {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Text {
+                UiText {
                     Layout.fillWidth: true
                     text: I18n.revision, I18n.tr("optimize.startup")
                     color: Theme.vel.textPrimary
@@ -38,7 +38,7 @@ GlassCard {
                     font.weight: 700
                 }
 
-                Text {
+                UiText {
                     Layout.fillWidth: true
                     text: I18n.revision, I18n.trPlatform("optimize.startupHintWin")
                     color: Theme.vel.textFaint
@@ -75,7 +75,7 @@ GlassCard {
                 color: Theme.accent
             }
 
-            Text {
+            UiText {
                 objectName: "startupError"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 40)
@@ -87,7 +87,7 @@ GlassCard {
                 wrapMode: Text.Wrap
             }
 
-            Text {
+            UiText {
                 objectName: "noStartup"
                 anchors.centerIn: parent
                 visible: StartupNotifier.hasValue && list.count === 0

@@ -73,7 +73,7 @@ Item {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 text: row.name
                 horizontalAlignment: Text.AlignLeft
@@ -84,7 +84,7 @@ Item {
                 maximumLineCount: 1
             }
 
-            Text {
+            UiText {
                 objectName: "detail"
                 Layout.fillWidth: true
                 text: (I18n.revision, row.optimizer.startupDetail(row.kind, row.path))

@@ -58,6 +58,10 @@ Item {
         }
     }
 
+    Announcer {
+        message: I18n.revision, UiRules.taskAnnouncement(page.model.taskStage, page.model.taskDetail)
+    }
+
     PageScaffold {
         id: scaffold
         objectName: "scaffold"

@@ -4,6 +4,7 @@
 #include "core/native/native_bridge.h"
 #include "core/providers/scan_notifier.h"
 #include "scan_page_rules.h"
+#include "widgets/ui/ui_rules.h"
 
 namespace orvane::app {
 
@@ -51,6 +52,31 @@ QVariant ScanPageModel::progress() const {
 
 QString ScanPageModel::error() const {
     return m_tool.status() == ScanStatus::Error ? m_tool.error() : QString();
+}
+
+int ScanPageModel::taskStage() const {
+    if (!error().isEmpty()) return ui::UiRules::Failed;
+    switch (body()) {
+    case ScanPageBody::Scanning:
+        return ui::UiRules::Running;
+    case ScanPageBody::AllClear:
+    case ScanPageBody::Results:
+        return ui::UiRules::Finished;
+    default:
+        return ui::UiRules::Idle;
+    }
+}
+
+QString ScanPageModel::taskDetail() const {
+    if (!error().isEmpty()) return error();
+    switch (body()) {
+    case ScanPageBody::AllClear:
+        return I18n::instance().tr(QStringLiteral("common.nothingFound"));
+    case ScanPageBody::Results:
+        return subtitle();
+    default:
+        return {};
+    }
 }
 
 qint64 ScanPageModel::lastFreed() const {

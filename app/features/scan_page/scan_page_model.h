@@ -49,6 +49,10 @@ class ScanPageModel : public QObject {
     Q_PROPERTY(QVariant headline READ headline NOTIFY changed)
     // The failed scan's text; "" in every other state.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // For a screen reader: the scan's stage (a UiRules.TaskStage value) and
+    // what it found or why it failed.
+    Q_PROPERTY(int taskStage READ taskStage NOTIFY changed)
+    Q_PROPERTY(QString taskDetail READ taskDetail NOTIFY changed)
     Q_PROPERTY(qint64 lastFreed READ lastFreed NOTIFY changed)
     Q_PROPERTY(qint64 lastFailed READ lastFailed NOTIFY changed)
     Q_PROPERTY(QString bannerDetail READ bannerDetail NOTIFY changed)
@@ -66,6 +70,8 @@ class ScanPageModel : public QObject {
     QVariant progress() const;
     virtual QVariant headline() const { return {}; }
     QString error() const;
+    int taskStage() const;
+    QString taskDetail() const;
     qint64 lastFreed() const;
     qint64 lastFailed() const;
     QString bannerDetail() const;

@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Ui
 
 // A switch that shows `on` and reports each flip through `flipped`; the
 // value itself stays with the caller, so it always shows the stored setting.
-T.AbstractButton {
+// A plain item rather than a Controls button: a button of Qt 6.4 insists on
+// being a push button to a screen reader, and this is a check box there.
+Item {
     id: control
 
     property bool on: false
@@ -13,22 +14,32 @@ T.AbstractButton {
 
     implicitWidth: 44
     implicitHeight: 24
-    focusPolicy: Qt.TabFocus
+    activeFocusOnTab: true
 
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: on
+    Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
+    Keys.onSpacePressed: flip()
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
 
-    onClicked: flipped(!on)
+    function flip() {
+        flipped(!on);
+    }
 
-    background: Rectangle {
+    TapHandler { onTapped: control.flip() }
+
+    Rectangle {
+        anchors.fill: parent
         radius: height / 2
         color: control.on ? Theme.style.switchTrackOn : Theme.style.switchTrackOff
 
         Behavior on color { ColorAnimation { duration: 160 } }
 
         Rectangle {
-            readonly property bool atEnd: control.on !== control.mirrored
+            readonly property bool atEnd: control.on !== control.LayoutMirroring.enabled
             y: 3
             x: atEnd ? parent.width - width - 3 : 3
             width: 18

@@ -19,7 +19,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 3
 
-        Text {
+        UiText {
             Layout.fillWidth: true
             text: row.label
             color: Theme.vel.textPrimary
@@ -28,7 +28,7 @@ RowLayout {
             wrapMode: Text.Wrap
         }
 
-        Text {
+        UiText {
             objectName: "hint"
             Layout.fillWidth: true
             visible: row.hint !== ""

@@ -34,7 +34,7 @@ GlassCard {
                 gradient: Theme.accentGradient
             }
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 text: group.title
                 color: Theme.vel.textSecondary

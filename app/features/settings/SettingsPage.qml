@@ -164,7 +164,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 12
 
-                    Text {
+                    UiText {
                         objectName: "totalFreed"
                         Layout.fillWidth: true
                         text: settingsModel.totalFreedText
@@ -201,7 +201,7 @@ Item {
                 }
             }
 
-            Text {
+            UiText {
                 id: platformHint
                 objectName: "platformHint"
                 Layout.fillWidth: true

@@ -13,15 +13,19 @@ Item {
     property bool selected: false
     property var tapAction: null
     property string iconName
+    // One of a group of which one is selected (a size, a filter), rather than
+    // a switch of its own.
+    property bool exclusive: true
 
     readonly property bool hasAction: typeof tapAction === "function"
-    readonly property color contentColor: selected ? color : Theme.vel.textSecondary
+    readonly property color tint: Qt.rgba(color.r, color.g, color.b, 0.18)
+    readonly property color contentColor: selected ? Theme.readableOn(color, tint) : Theme.vel.textSecondary
 
     implicitHeight: 32
     implicitWidth: content.implicitWidth + 28
     activeFocusOnTab: hasAction
 
-    Accessible.role: Accessible.Button
+    Accessible.role: exclusive ? Accessible.RadioButton : Accessible.Button
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected
@@ -42,7 +46,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.18) : Theme.vel.cardFill
+        color: chip.selected ? chip.tint : Theme.vel.cardFill
         border.width: 1
         border.color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.7) : Theme.vel.border
 
@@ -69,6 +73,7 @@ Item {
             color: chip.contentColor
             pixelSize: 12.5
             weight: 600
+            Accessible.ignored: true // the chip's name
 
             Behavior on color { ColorAnimation { duration: 160 } }
         }

@@ -22,6 +22,10 @@ T.Popup {
 
     signal finished(bool result)
 
+    // A screen reader names the dialog by its title. The popup is no item,
+    // so the name goes on the item that stands for it on the screen.
+    onOpened: contentItem.parent.Accessible.name = title
+
     function closeWith(value) {
         result = value;
         close();
@@ -71,7 +75,7 @@ T.Popup {
                 color: dialog.titleIconColor
             }
 
-            Text {
+            UiText {
                 Layout.fillWidth: true
                 text: dialog.title
                 color: Theme.style.dialogTitle
@@ -81,7 +85,7 @@ T.Popup {
             }
         }
 
-        Text {
+        UiText {
             Layout.fillWidth: true
             Layout.preferredWidth: dialog.bodyWidth
             text: dialog.bodyText

@@ -27,9 +27,9 @@ Item {
     implicitWidth: 600
     activeFocusOnTab: true
 
-    Accessible.role: Accessible.CheckBox
+    Accessible.role: Accessible.ListItem
     Accessible.name: (I18n.revision, UiRules.fileRowAccessibleName(item.name, item.size, selected))
-    Accessible.description: item.path
+    Accessible.description: (I18n.revision, UiRules.spokenName([item.path, showsDate ? UiRules.fileRowDate(item.modified) : ""]))
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onToggleAction: toggle()
@@ -74,6 +74,7 @@ Item {
 
         CheckSquare {
             activeFocusOnTab: false
+            Accessible.ignored: true // the row says whether it is selected
             checked: row.selected
             toggleAction: row.toggleAction
         }
@@ -98,6 +99,7 @@ Item {
                 weight: 600
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                Accessible.ignored: true // the row's name
             }
 
             FractionalText {
@@ -108,6 +110,7 @@ Item {
                 pixelSize: 11.5
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                Accessible.ignored: true // the row's description
             }
         }
 

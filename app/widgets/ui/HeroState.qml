@@ -37,7 +37,7 @@ Item {
             }
         }
 
-        Text {
+        UiText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: hero.title
@@ -47,7 +47,7 @@ Item {
             wrapMode: Text.Wrap
         }
 
-        Text {
+        UiText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: hero.body

@@ -19,6 +19,10 @@ Item {
     readonly property string message: (I18n.revision, UiRules.bannerMessage(freed, failed))
     readonly property string hint: (I18n.revision, UiRules.bannerHint(failed, detail))
 
+    // A screen reader speaks the report as it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: (I18n.revision, UiRules.spokenName([message, hint]))
+
     implicitWidth: row.implicitWidth + 32
     implicitHeight: row.implicitHeight + 28
     opacity: 0

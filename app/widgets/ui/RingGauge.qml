@@ -9,6 +9,8 @@ import Orvane.Ui
 Item {
     id: gauge
 
+    Accessible.role: Accessible.ProgressBar
+
     property real value: 0
     property real diameter: 160
     property real strokeWidth: 12
@@ -16,6 +18,10 @@ Item {
     default property alias center: centerBox.data
 
     property real displayedValue: 0
+    // A screen reader reads the gauge as a progress bar from `value` between
+    // these two; its user names it.
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: 1
     readonly property real trackRadius: (diameter - strokeWidth) / 2
     readonly property real endAngle: (-90 + displayedValue * 360) * Math.PI / 180
 

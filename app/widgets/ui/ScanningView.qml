@@ -34,11 +34,16 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             diameter: 220
             active: true
+            // A running task whose end is unknown: a progress bar without a
+            // value, named by what it has found so far.
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: UiRules.spokenName([view.title, headline.text, itemCount.visible ? itemCount.text : ""])
 
             Column {
                 spacing: 2
 
                 Text {
+                    id: headline
                     objectName: "headline"
                     width: view.centreWidth
                     horizontalAlignment: Text.AlignHCenter
@@ -53,6 +58,7 @@ Item {
                 }
 
                 Text {
+                    id: itemCount
                     objectName: "itemCount"
                     width: view.centreWidth
                     horizontalAlignment: Text.AlignHCenter
@@ -67,7 +73,7 @@ Item {
             }
         }
 
-        Text {
+        UiText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.title
             color: Theme.vel.textPrimary
@@ -75,7 +81,7 @@ Item {
             font.weight: 600
         }
 
-        Text {
+        UiText {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 520
             horizontalAlignment: Text.AlignHCenter

@@ -19,9 +19,10 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         spacing: 4
 
-        Text {
+        UiText {
             Layout.fillWidth: true
             text: header.title
+            Accessible.role: Accessible.Heading
             color: Theme.vel.textPrimary
             font.pixelSize: Theme.style.headlineLarge
             font.weight: 800
@@ -29,7 +30,7 @@ RowLayout {
             elide: Text.ElideRight
         }
 
-        Text {
+        UiText {
             Layout.fillWidth: true
             visible: header.subtitle !== ""
             text: header.subtitle

@@ -86,7 +86,7 @@ Item {
         anchors.rightMargin: 12
         spacing: 10
 
-        Text {
+        UiText {
             objectName: "selectionText"
             Layout.fillWidth: true
             text: I18n.revision, bar.showsProgress

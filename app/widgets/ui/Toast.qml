@@ -57,9 +57,10 @@ T.Popup {
             color: toast.error ? Theme.danger : Theme.accent
         }
 
-        Text {
+        UiText {
             Layout.fillWidth: true
             text: toast.message
+            Accessible.role: Accessible.AlertMessage
             color: Theme.style.toastText
             font.pixelSize: Theme.style.bodyMedium
             wrapMode: Text.Wrap

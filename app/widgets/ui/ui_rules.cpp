@@ -109,6 +109,36 @@ QString UiRules::fileRowAccessibleName(const QString& name, qint64 size, bool se
         {{QStringLiteral("name"), name}, {QStringLiteral("size"), fmtBytes(texts(), size)}});
 }
 
+QString UiRules::taskAnnouncement(int stage, const QString& detail) const {
+    const char* key = nullptr;
+    switch (stage) {
+    case Running:
+        key = "common.scanStarted";
+        break;
+    case Finished:
+        key = "common.scanFinished";
+        break;
+    case Failed:
+        key = "common.scanFailed";
+        break;
+    default:
+        return {};
+    }
+    return spokenName({translate(key), detail});
+}
+
+QString UiRules::spokenName(const QVariantList& parts) const {
+    QStringList spoken;
+    for (const QVariant& part : parts) {
+        if (part.typeId() != QMetaType::QString) {
+            qWarning("spokenName: a part of type %s is not a text", part.typeName());
+            continue;
+        }
+        if (const QString text = part.toString(); !text.isEmpty()) spoken.append(text);
+    }
+    return spoken.join(translate("common.spokenSeparator"));
+}
+
 QString UiRules::appIconLetter(const QString& name) const {
     return ui::appIconLetter(name);
 }

@@ -58,6 +58,17 @@ class UiRules : public QObject {
     Q_INVOKABLE QString fileRowAccessibleName(const QString& name, qint64 size,
                                               bool selected) const;
 
+    // The name a screen reader says for an item that shows several texts:
+    // the non-empty ones, joined as the language lists things. Only texts are
+    // taken: a part that is an object or a number is left out with a
+    // warning, so that no name can read as an object's address.
+    // What a screen reader is told of a long task (a scan, a measure): stage
+    // is a TaskStage value; `detail` is what was found, or the error. Idle
+    // says nothing.
+    enum TaskStage { Idle, Running, Finished, Failed };
+    Q_ENUM(TaskStage)
+    Q_INVOKABLE QString taskAnnouncement(int stage, const QString& detail) const;
+    Q_INVOKABLE QString spokenName(const QVariantList& parts) const;
     Q_INVOKABLE QString appIconLetter(const QString& name) const;
     Q_INVOKABLE QString folderPillText(const QString& path) const;
 
