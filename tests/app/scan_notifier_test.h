@@ -54,6 +54,7 @@ class ScanNotifierTest : public QObject {
 
     // The disk analyzer's notifier (disk_notifier_test.cpp).
     void rootIsRememberedAndDiskTreeKept();
+    void diskDeletionShrinksTheTreeInPlace();
 
   private:
     orvane::app::ScriptedHost& host() const { return m_app->host; }

@@ -1,6 +1,7 @@
 #include "disk_notifier.h"
 
 #include "app_lifetime.h"
+#include "core/native/disk_tree_edit.h"
 
 namespace orvane::app {
 
@@ -17,6 +18,12 @@ DiskNotifier& DiskNotifier::instance() {
 
 DiskNotifier* DiskNotifier::create(QQmlEngine*, QJSEngine*) {
     return &instance();
+}
+
+DiskNode DiskNotifier::afterDelete(const DiskNode& root, const QSet<QString>& removed) const {
+    DiskNode updated = root;
+    removeFromTree(updated, removed);
+    return updated;
 }
 
 void DiskNotifier::analyze(const QString& path) {

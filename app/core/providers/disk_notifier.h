@@ -1,7 +1,8 @@
 #pragma once
 
-// The disk analyzer's cycle: the size tree of a folder (depth 5). Nothing is
-// deleted through it.
+// The disk analyzer's cycle: the size tree of a folder (depth 5). Items
+// chosen on the map are deleted through it; the tree then loses them in
+// place, without a new walk.
 //
 // Contract: one instance for the run (instance(), also the QML singleton
 // DiskNotifier); see ScanNotifier for the shared cycle.
@@ -41,6 +42,7 @@ class DiskNotifier : public ScanTool<DiskNode> {
     QStringList approvedRoots() const override {
         return m_lastRoot.isEmpty() ? QStringList{} : QStringList{m_lastRoot};
     }
+    DiskNode afterDelete(const DiskNode& root, const QSet<QString>& removed) const override;
 
   private:
     QString m_lastRoot;

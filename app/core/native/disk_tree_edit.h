@@ -1,0 +1,18 @@
+#pragma once
+
+// A size tree after a deletion, without a new walk: each removed path's node
+// leaves its parent, and its size and file count leave every ancestor. A
+// removed path below the depth the tree lists (inside an "other" node or a
+// folder whose children are not listed) cannot be found, so it changes
+// nothing: the tree never claims more than it knows.
+
+#include "disk_node.h"
+
+#include <QSet>
+#include <QString>
+
+namespace orvane::app {
+
+void removeFromTree(DiskNode& root, const QSet<QString>& removed);
+
+} // namespace orvane::app
