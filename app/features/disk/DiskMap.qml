@@ -11,6 +11,10 @@ ColumnLayout {
     id: column
 
     required property DiskPageModel disk
+    // Room left at the foot for the selection bar.
+    property real bottomInset: 0
+
+    signal deleteRequested()
 
     spacing: 12
 
@@ -27,13 +31,14 @@ ColumnLayout {
 
         TreemapView {
             disk: column.disk
+            onDeleteRequested: column.deleteRequested()
         }
     }
 
     UiText {
         objectName: "hint"
         Layout.fillWidth: true
-        Layout.bottomMargin: 16
+        Layout.bottomMargin: 16 + column.bottomInset
         visible: column.disk.error === ""
         text: I18n.revision, I18n.tr("disk.clickHint")
         color: Theme.vel.textFaint

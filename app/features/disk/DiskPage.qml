@@ -5,7 +5,8 @@ import Orvane.Disk
 import Orvane.Ui
 
 // The disk analyzer: the invitation to analyse a folder, the running
-// analysis, and the map of where its space goes, opened folder by folder.
+// analysis, and the map of where its space goes, opened folder by folder,
+// from which chosen items are deleted as on the other tools' pages.
 // The tree lives in DiskNotifier and outlives the page; the chosen folder and
 // the opened folders are the page's own.
 Item {
@@ -21,24 +22,81 @@ Item {
     function openChild(child) { diskModel.open(child); }
     function highlightChild(child) { diskModel.highlight(child); }
 
+    property bool bannerVisible: false
+
+    // Confirmed when the settings ask for it; the outcome arrives through
+    // the model's `cleaned`.
+    function deleteSelected() {
+        if (diskModel.selectedCount === 0) return;
+        const toTrash = SettingsNotifier.toTrash;
+        const go = () => {
+            page.bannerVisible = true;
+            diskModel.deleteSelected(toTrash);
+        };
+        if (!SettingsNotifier.confirmDeletes) {
+            go();
+            return;
+        }
+        Ui.confirmDelete(page, diskModel.selectedBytes, diskModel.selectedCount, toTrash).then(confirmed => {
+            if (confirmed) go();
+        });
+    }
+
+    Connections {
+        target: diskModel
+        function onCleaned(result) { Ui.showTrashWarning(page, result); }
+    }
+
     Announcer {
         message: I18n.revision, UiRules.taskAnnouncement(diskModel.taskStage, diskModel.taskDetail)
     }
 
     PageScaffold {
+        id: scaffold
         objectName: "scaffold"
         anchors.fill: parent
 
-        header: SectionHeader {
-            title: I18n.revision, I18n.tr("disk.title")
-            subtitle: diskModel.subtitle
-            trailing: page.headerActions
+        header: ColumnLayout {
+            spacing: 14
+
+            SectionHeader {
+                Layout.fillWidth: true
+                title: I18n.revision, I18n.tr("disk.title")
+                subtitle: diskModel.subtitle
+                trailing: page.headerActions
+            }
+
+            Loader {
+                objectName: "resultBannerSlot"
+                Layout.fillWidth: true
+                active: page.bannerVisible && (diskModel.lastFreed > 0 || diskModel.lastFailed > 0)
+                visible: active
+
+                sourceComponent: ResultBanner {
+                    objectName: "resultBanner"
+                    freed: diskModel.lastFreed
+                    failed: diskModel.lastFailed
+                    closeAction: () => page.bannerVisible = false
+                }
+            }
         }
+
+        selectionBar: diskModel.selectedCount > 0 || diskModel.cleaning ? page.selectionBar : null
 
         body: Loader {
             objectName: "diskBody"
             sourceComponent: [invitation, scanning, map][diskModel.body]
         }
+    }
+
+    readonly property SelectionBar selectionBar: SelectionBar {
+        objectName: "selectionBar"
+        count: diskModel.selectedCount
+        bytes: diskModel.selectedBytes
+        actionLabel: I18n.revision, I18n.tr("common.delete")
+        action: () => page.deleteSelected()
+        deselectAllAction: () => diskModel.deselectAll()
+        busy: diskModel.cleaning
     }
 
     readonly property Item headerActions: Row {
@@ -106,6 +164,10 @@ Item {
     Component {
         id: map
 
-        DiskMap { disk: diskModel }
+        DiskMap {
+            disk: diskModel
+            bottomInset: diskModel.selectedCount > 0 ? scaffold.bottomInset : 0
+            onDeleteRequested: page.deleteSelected()
+        }
     }
 }

@@ -11,7 +11,35 @@ Item {
 
     required property DiskPageModel disk
 
+    // Delete what is chosen (the page confirms it).
+    signal deleteRequested()
+
     anchors.fill: parent
+
+    // A tile's menu: show it in the file manager, or delete it (the chosen
+    // items when it is one of them, else the tile alone).
+    function openMenu(child, at) {
+        const entries = [];
+        if (view.disk.canReveal(child))
+            entries.push({ text: I18n.tr("common.reveal"), iconName: "open_in_new",
+                           action: () => view.disk.reveal(child) });
+        if (view.disk.canSelect(child))
+            entries.push({ text: I18n.tr("common.delete"), iconName: "delete_outline", danger: true,
+                           action: () => {
+                               if (!view.disk.isSelected(child)) view.disk.chooseOnly(child);
+                               view.deleteRequested();
+                           } });
+        if (entries.length === 0) return;
+        menu.entries = entries;
+        menu.x = Math.min(at.x, view.width - menu.implicitWidth);
+        menu.y = Math.min(at.y, view.height - menu.implicitHeight);
+        menu.open();
+    }
+
+    ContextMenu {
+        id: menu
+        objectName: "tileMenu"
+    }
 
     Treemap {
         id: treemap
@@ -24,7 +52,9 @@ Item {
                                                               : view.disk.shownPath)
 
         onOpenRequested: child => view.disk.open(child)
-        onRevealRequested: child => view.disk.reveal(child)
+        onToggleRequested: child => view.disk.toggle(child)
+        onDeleteRequested: view.deleteRequested()
+        onMenuRequested: (child, at) => view.openMenu(child, at)
         onUpRequested: view.disk.up()
 
         Connections {
@@ -57,8 +87,11 @@ Item {
             width: modelData.width
             height: modelData.height
             Accessible.role: view.disk.canOpen(modelData.child) ? Accessible.Button : Accessible.StaticText
-            Accessible.name: (I18n.revision, view.disk.childAccessibleName(modelData.child))
+            Accessible.name: (I18n.revision, view.disk.selectedCount, view.disk.childAccessibleName(modelData.child))
+            Accessible.checkable: view.disk.canSelect(modelData.child)
+            Accessible.checked: (view.disk.selectedCount, view.disk.isSelected(modelData.child))
             Accessible.onPressAction: view.disk.open(modelData.child)
+            Accessible.onToggleAction: view.disk.toggle(modelData.child)
         }
     }
 

@@ -7,6 +7,8 @@
 #include "disk_rules.h"
 #include "widgets/ui/ui_rules.h"
 
+#include <algorithm>
+
 namespace orvane::app {
 namespace {
 
@@ -43,6 +45,16 @@ DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
         takeResult();
         emit changed();
     });
+    for (auto figures : {&DiskNotifier::selectedChanged, &DiskNotifier::lastFreedChanged,
+                         &DiskNotifier::lastFailedChanged})
+        connect(&disk, figures, this, &DiskPageModel::changed);
+    connect(&disk, &DiskNotifier::deleteFinished, this, [this](const DeleteResult& result) {
+        if (!m_deleting) return;
+        m_deleting = false;
+        m_failed = QSet<QString>(result.failed.begin(), result.failed.end());
+        emit changed();
+        emit cleaned(result.toVariant());
+    });
     connect(&I18n::instance(), &I18n::localeChanged, this, &DiskPageModel::changed);
     takeResult();
 
@@ -55,13 +67,29 @@ DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
     });
 }
 
-// A new result starts the stack at its root; a result that went away (a
-// new analysis runs, or it failed) leaves the last tree where it was.
+// A new analysis starts the stack at its root; the same tree after a
+// deletion keeps the opened folders that are still there. A result that
+// went away (a new analysis runs, or it failed) leaves the last tree where
+// it was.
 void DiskPageModel::takeResult() {
     const auto& result = diskState().result;
     if (!result) return;
+    QStringList opened;
+    if (m_deleting)
+        for (size_t i = 1; i < m_stack.size(); ++i)
+            opened.append(m_stack[i]->path);
+    else
+        m_failed.clear();
     m_tree = std::make_shared<const DiskNode>(*result);
     m_stack = {m_tree.get()};
+    for (const QString& path : opened) {
+        const auto& children = m_stack.back()->children;
+        const auto next =
+            std::find_if(children.begin(), children.end(),
+                         [&path](const DiskNode& child) { return child.path == path; });
+        if (next == children.end()) break;
+        m_stack.push_back(&*next);
+    }
     emit shownChanged();
 }
 
@@ -169,11 +197,17 @@ QString DiskPageModel::childAccessibleName(int index) const {
     const char* kind = node->isOther ? "disk.kindOther"
                        : node->isDir ? "disk.kindFolder"
                                      : "disk.kindFile";
-    return translated("disk.tileName", {{QStringLiteral("name"), nameOf(*node)},
-                                        {QStringLiteral("size"), fmtBytes(texts(), node->size)},
-                                        {QStringLiteral("share"),
-                                         fmtPercent(texts(), disk::shareOf(*node, *shownNode()))},
-                                        {QStringLiteral("kind"), translated(kind)}});
+    const QString name = translated(
+        "disk.tileName",
+        {{QStringLiteral("name"), nameOf(*node)},
+         {QStringLiteral("size"), fmtBytes(texts(), node->size)},
+         {QStringLiteral("share"), fmtPercent(texts(), disk::shareOf(*node, *shownNode()))},
+         {QStringLiteral("kind"), translated(kind)}});
+    if (failed(index))
+        return name + translated("common.spokenSeparator") + translated("disk.tileFailed");
+    if (isSelected(index))
+        return name + translated("common.spokenSeparator") + translated("disk.tileSelected");
+    return name;
 }
 
 bool DiskPageModel::canOpen(int index) const {
@@ -222,6 +256,67 @@ void DiskPageModel::highlight(int index) {
 void DiskPageModel::reveal(int index) {
     const DiskNode* node = child(index);
     if (node && disk::canReveal(*node)) NativeBridge::instance().reveal(node->path);
+}
+
+int DiskPageModel::selectedCount() const {
+    return DiskNotifier::instance().selectedCount();
+}
+
+qint64 DiskPageModel::selectedBytes() const {
+    if (!m_tree) return 0;
+    return disk::selectedBytes(*m_tree, DiskNotifier::instance().state().selected);
+}
+
+bool DiskPageModel::cleaning() const {
+    return diskState().status == ScanStatus::Cleaning;
+}
+
+qint64 DiskPageModel::lastFreed() const {
+    return diskState().lastFreed;
+}
+
+qint64 DiskPageModel::lastFailed() const {
+    return diskState().lastFailed;
+}
+
+bool DiskPageModel::canSelect(int index) const {
+    const DiskNode* node = child(index);
+    return node && !node->isOther;
+}
+
+bool DiskPageModel::isSelected(int index) const {
+    const DiskNode* node = child(index);
+    return node && DiskNotifier::instance().state().selected.contains(node->path);
+}
+
+bool DiskPageModel::failed(int index) const {
+    const DiskNode* node = child(index);
+    return node && m_failed.contains(node->path);
+}
+
+void DiskPageModel::toggle(int index) {
+    if (canSelect(index) && !diskState().isBusy())
+        DiskNotifier::instance().toggle(child(index)->path);
+}
+
+void DiskPageModel::chooseOnly(int index) {
+    if (canSelect(index) && !diskState().isBusy())
+        DiskNotifier::instance().setSelected({child(index)->path});
+}
+
+bool DiskPageModel::canReveal(int index) const {
+    const DiskNode* node = child(index);
+    return node && disk::canReveal(*node);
+}
+
+void DiskPageModel::deselectAll() {
+    DiskNotifier::instance().setSelected({});
+}
+
+void DiskPageModel::deleteSelected(bool toTrash) {
+    if (selectedCount() == 0 || diskState().isBusy()) return;
+    m_deleting = true;
+    DiskNotifier::instance().deleteSelected(toTrash);
 }
 
 int DiskPageModel::taskStage() const {

@@ -3,11 +3,12 @@
 // What the disk analyzer screen shows, read from DiskNotifier and written out
 // in the current language, and the operations it offers: choose a folder,
 // analyse, stop, open a folder of the map, go back along the breadcrumb,
-// show an item in the file manager. Which body the page shows is `body` (a
-// DiskPageModel.Body value).
+// show an item in the file manager, choose items and delete them. Which body
+// the page shows is `body` (a DiskPageModel.Body value).
 //
 // The path stack (the opened folders, the analysed root first) is the page's
-// own and starts at the root of every new result. It points into one copy of
+// own and starts at the root of every new analysis; after a deletion this
+// page asked for, it keeps the folders that are still there. It points into one copy of
 // the tree taken when the result arrives, so the last tree stays on screen
 // while a new analysis runs and after one fails. Children are named by their
 // index in the shown node's `children`.
@@ -20,6 +21,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QSet>
 #include <QVariantList>
 #include <memory>
 #include <vector>
@@ -48,6 +50,13 @@ class DiskPageModel : public QObject {
     // One entry per opened folder: label, iconName, last.
     Q_PROPERTY(QVariantList breadcrumb READ breadcrumb NOTIFY changed)
     Q_PROPERTY(QString shownPath READ shownPath NOTIFY changed)
+    // The items chosen for deletion, anywhere in the tree.
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    Q_PROPERTY(qint64 selectedBytes READ selectedBytes NOTIFY changed)
+    Q_PROPERTY(bool cleaning READ cleaning NOTIFY changed)
+    // The last deletion's figures for the result banner.
+    Q_PROPERTY(qint64 lastFreed READ lastFreed NOTIFY changed)
+    Q_PROPERTY(qint64 lastFailed READ lastFailed NOTIFY changed)
 
   public:
     enum Body { Invitation, Scanning, Map };
@@ -68,6 +77,11 @@ class DiskPageModel : public QObject {
     QString taskDetail() const;
     QVariantList breadcrumb() const;
     QString shownPath() const;
+    int selectedCount() const;
+    qint64 selectedBytes() const;
+    bool cleaning() const;
+    qint64 lastFreed() const;
+    qint64 lastFailed() const;
 
     // The node whose children the map shows, and the tree it belongs to
     // (null when there is none).
@@ -81,6 +95,11 @@ class DiskPageModel : public QObject {
     Q_INVOKABLE QString childPath(int child) const;
     Q_INVOKABLE QString childAccessibleName(int child) const;
     Q_INVOKABLE bool canOpen(int child) const;
+    // Whether a child can be chosen for deletion (not the "other" sum), is
+    // chosen, or failed to go in the last deletion.
+    Q_INVOKABLE bool canSelect(int child) const;
+    Q_INVOKABLE bool isSelected(int child) const;
+    Q_INVOKABLE bool failed(int child) const;
 
     Q_INVOKABLE void chooseFolder();
     Q_INVOKABLE void analyze();
@@ -92,12 +111,21 @@ class DiskPageModel : public QObject {
     Q_INVOKABLE void reveal(int child);
     // Asks the map to make the child's tile current, as the keyboard does.
     Q_INVOKABLE void highlight(int child);
+    Q_INVOKABLE void toggle(int child);
+    // Makes the child the only chosen item (a tile's own Delete).
+    Q_INVOKABLE void chooseOnly(int child);
+    Q_INVOKABLE bool canReveal(int child) const;
+    Q_INVOKABLE void deselectAll();
+    // Deletes the chosen items; the outcome arrives through `cleaned`.
+    Q_INVOKABLE void deleteSelected(bool toTrash);
 
   signals:
     void changed();
     void highlightRequested(int child);
     // Another node is shown (after `changed`).
     void shownChanged();
+    // A deletion this page asked for ended: the DeleteResult as a map.
+    void cleaned(const QVariantMap& result);
 
   private:
     void takeResult();
@@ -106,6 +134,8 @@ class DiskPageModel : public QObject {
     const DiskNode* child(int index) const;
 
     QString m_folder;
+    QSet<QString> m_failed;
+    bool m_deleting = false;
     std::shared_ptr<const DiskNode> m_tree;
     std::vector<const DiskNode*> m_stack;
 };

@@ -19,4 +19,13 @@ double shareOf(const DiskNode& node, const DiskNode& shown) {
     return shown.size == 0 ? 0.0 : static_cast<double>(node.size) / static_cast<double>(shown.size);
 }
 
+qint64 selectedBytes(const DiskNode& root, const PathSelection& selected) {
+    if (selected.isEmpty()) return 0;
+    qint64 bytes = 0;
+    for (const DiskNode& child : root.children)
+        bytes += !child.isOther && selected.contains(child.path) ? child.size
+                                                                 : selectedBytes(child, selected);
+    return bytes;
+}
+
 } // namespace orvane::app::disk

@@ -5,6 +5,7 @@
 // file manager. No texts, no state.
 
 #include "core/native/disk_node.h"
+#include "core/providers/path_selection.h"
 
 namespace orvane::app::disk {
 
@@ -23,5 +24,9 @@ bool canReveal(const DiskNode& node);
 
 // The node's share of the shown node's size; 0 when that is 0.
 double shareOf(const DiskNode& node, const DiskNode& shown);
+
+// The bytes of the chosen nodes, each counted once: a chosen folder's own
+// chosen children are inside it.
+qint64 selectedBytes(const DiskNode& root, const PathSelection& selected);
 
 } // namespace orvane::app::disk

@@ -4,6 +4,7 @@
 #include "core/i18n/i18n.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/contrast.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/theme.h"
 #include "treemap_rules.h"
 
@@ -67,6 +68,8 @@ void Treemap::setModel(DiskPageModel* model) {
     if (m_model) {
         connect(m_model, &DiskPageModel::shownChanged, this,
                 [this] { show(m_model->tree(), m_model->shownNode()); });
+        // The chosen and failed marks.
+        connect(m_model, &DiskPageModel::changed, this, [this] { update(); });
         connect(m_model, &DiskPageModel::highlightRequested, this, [this](int child) {
             for (size_t i = 0; i < m_tiles.size(); ++i)
                 if (m_tiles[i].item == child)
@@ -175,6 +178,13 @@ void Treemap::paintTile(QPainter& painter, size_t tile) const {
     painter.setBrush(fill);
     painter.setPen(QPen(withAlpha(0xFFFFFFFF, current ? 0.8 : 0.18), current ? 1.6 : 0.8));
     painter.drawRoundedRect(inset, 6, 6);
+    const int child = m_tiles[tile].item;
+    const bool failed = m_model && m_model->failed(child);
+    if (failed || (m_model && m_model->isSelected(child))) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor::fromRgba(failed ? fixed::danger : fixed::accent), 3));
+        painter.drawRoundedRect(inset.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    }
 
     const Label& label = m_labels[tile];
     if (!label.shown) return;
@@ -235,8 +245,12 @@ void Treemap::mousePressEvent(QMouseEvent* event) {
 void Treemap::mouseReleaseEvent(QMouseEvent* event) {
     const int child = childOf(disk::tileAt(m_tiles, event->position()));
     if (child < 0) return;
-    if (event->button() == Qt::LeftButton) emit openRequested(child);
-    if (event->button() == Qt::RightButton) emit revealRequested(child);
+    if (event->button() == Qt::RightButton)
+        emit menuRequested(child, event->position());
+    else if (event->modifiers() & Qt::ControlModifier)
+        emit toggleRequested(child);
+    else
+        emit openRequested(child);
 }
 
 void Treemap::keyPressEvent(QKeyEvent* event) {
@@ -263,8 +277,12 @@ void Treemap::keyPressEvent(QKeyEvent* event) {
         move(disk::Direction::Down);
     else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current() >= 0)
         emit openRequested(current());
+    else if (key == Qt::Key_Space && current() >= 0)
+        emit toggleRequested(current());
+    else if (key == Qt::Key_Delete)
+        emit deleteRequested();
     else if ((key == Qt::Key_Menu || key == Qt::Key_F10) && current() >= 0) // F10 only with Shift
-        emit revealRequested(current());
+        emit menuRequested(current(), m_tiles[size_t(m_current)].rect.center());
     else
         return event->ignore();
     event->accept();

@@ -13,10 +13,12 @@
 // look changed.
 //
 // The current tile is the hovered one, or the one the arrow keys moved to;
-// the hover card (QML) follows `current` and `cardPosition`. Enter opens it,
-// Backspace or Alt+Left asks for the level above, the Menu key or Shift+F10
-// asks to show it in the file manager. Children are named by their index in
-// the shown node's `children`.
+// the hover card (QML) follows `current` and `cardPosition`. Enter or a click
+// opens it, Space or a Ctrl+click chooses it for deletion, Delete asks to
+// delete what is chosen, Backspace or Alt+Left asks for the level above, a
+// right click, the Menu key or Shift+F10 asks for its menu. Chosen tiles are
+// outlined in accent, tiles that failed to go in danger. Children are named
+// by their index in the shown node's `children`.
 //
 // Contract: GUI thread only. `model` gives the node; a new shown node clears
 // the current tile.
@@ -67,7 +69,10 @@ class Treemap : public QQuickPaintedItem {
     void currentChanged();
     void tilesChanged();
     void openRequested(int child);
-    void revealRequested(int child);
+    void toggleRequested(int child);
+    void deleteRequested();
+    // The tile's menu, at `at` in the item's coordinates.
+    void menuRequested(int child, QPointF at);
     void upRequested();
 
   protected:

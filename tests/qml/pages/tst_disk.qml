@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Ui
 import Orvane.Disk
@@ -63,6 +64,12 @@ Item {
         function clickTile(page, index, button) {
             const tile = tileOf(page, index);
             mouseClick(treemap(page), tile.x + tile.width / 2, tile.y + tile.height / 2, button || Qt.LeftButton);
+        }
+
+        // A deletion a test started has ended before the next test begins.
+        function cleanup() {
+            tryVerify(() => DiskNotifier.status !== ScanStatus.Cleaning
+                      && DiskNotifier.status !== ScanStatus.Scanning);
         }
 
         // With the pointer outside the page, so that only the test's own
@@ -148,14 +155,94 @@ Item {
             compare(treemap(page).tiles.length, 6);
         }
 
-        function test_rightClickShowsTheItemButNotTheOtherNode() {
+        // The tile's menu, from a right click or the keyboard: the item shown
+        // in the file manager; the other node has no menu.
+        function menuEntry(text) {
+            let entry = null;
+            tryVerify(() => (entry = Find.findType(T.Overlay.overlay, i => i.Accessible.name === text
+                                                   && Find.isShown(i))) !== null);
+            return entry;
+        }
+
+        function test_rightClickMenuShowsTheItemButTheOtherNodeHasNone() {
             const page = analyzedPage();
             const before = Host.callCount("revealPath");
             clickTile(page, 4, Qt.RightButton);
+            wait(50);
+            compare(Find.findType(T.Overlay.overlay, i => i.Accessible.name === "Show in folder"
+                                  && Find.isShown(i)), null);
             clickTile(page, 1, Qt.RightButton);
+            mouseClick(menuEntry("Show in folder"));
             tryVerify(() => Host.callCount("revealPath") === before + 1);
             compare(Host.lastArguments("revealPath").path, "/home/u/Music");
             compare(crumbs(page).length, 1);
+        }
+
+        function deleted(freed, failed) {
+            return { ok: true, error: "", freed: freed, failed: failed, inTrash: [], inTrashBytes: 0 };
+        }
+
+        function test_tilesAreChosenByCtrlClickAndSpaceAndDeletedFromTheBar() {
+            SettingsNotifier.setConfirmDeletes(false);
+            const page = analyzedPage();
+            const analyses = Host.callCount("analyzeDisk");
+            const map = treemap(page);
+            clickTile(page, 2, Qt.LeftButton);
+            compare(DiskNotifier.selected, []);
+            const tile = tileOf(page, 2);
+            mouseClick(map, tile.x + 5, tile.y + 5, Qt.LeftButton, Qt.ControlModifier);
+            compare(DiskNotifier.selected, ["/home/u/notes.txt"]);
+            mouseMove(root, 1400, 950); // the keyboard alone chooses the current tile
+            tryCompare(map, "current", -1);
+            wait(50);
+            map.forceActiveFocus();
+            keyClick(Qt.Key_Right); // the first tile: Videos
+            keyClick(Qt.Key_Space);
+            compare(DiskNotifier.selected.length, 2);
+            compare(child(page, "selectionBar").bytes, 6500);
+
+            Host.answer("deleteItems", deleted(500, ["/home/u/Videos"]));
+            mouseClick(child(page, "selectionAction"));
+            tryCompare(DiskNotifier, "status", ScanStatus.Done);
+            compare(Host.lastArguments("deleteItems").paths.sort(), ["/home/u/Videos", "/home/u/notes.txt"]);
+            compare(Host.lastArguments("deleteItems").roots, ["/home/u"]);
+            // Updated in place: the file is gone, the failed folder stays, marked.
+            tryVerify(() => map.tiles.length === 5);
+            compare(DiskNotifier.root.size, 10001 - 500);
+            compare(DiskNotifier.root.files, 8);
+            tryVerify(() => child(page, "resultBanner") !== null);
+            compare(child(page, "resultBanner").failed, 1);
+            const model = map.model;
+            verify(model.failed(0));
+            compare(Host.callCount("analyzeDisk"), analyses); // no new walk
+        }
+
+        function test_deleteKeyAndMenuDeleteAskFirst() {
+            SettingsNotifier.setConfirmDeletes(true);
+            const page = analyzedPage();
+            const map = treemap(page);
+            const before = Host.callCount("deleteItems");
+            map.forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right); // Music
+            keyClick(Qt.Key_Menu);
+            mouseClick(menuEntry("Delete"));
+            compare(DiskNotifier.selected, ["/home/u/Music"]);
+            let cancel = null;
+            tryVerify(() => (cancel = Find.findType(T.Overlay.overlay, i => i.objectName === "cancelButton")) !== null);
+            mouseClick(cancel);
+            compare(Host.callCount("deleteItems"), before);
+
+            Host.answer("deleteItems", deleted(3000, []));
+            map.forceActiveFocus();
+            keyClick(Qt.Key_Delete);
+            let confirm = null;
+            tryVerify(() => (confirm = Find.findType(T.Overlay.overlay, i => i.objectName === "deleteButton")) !== null);
+            mouseClick(confirm);
+            tryVerify(() => Host.callCount("deleteItems") === before + 1);
+            tryCompare(DiskNotifier, "status", ScanStatus.Done);
+            compare(Host.lastArguments("deleteItems").paths, ["/home/u/Music"]);
+            SettingsNotifier.setConfirmDeletes(false);
         }
 
         function test_keyboardMovesOpensAndGoesUp() {
@@ -185,10 +272,9 @@ Item {
             const before = Host.callCount("revealPath");
             keyClick(Qt.Key_Right);
             keyClick(Qt.Key_F10, Qt.ShiftModifier);
+            keyClick(Qt.Key_Return); // the menu's first entry
             tryVerify(() => Host.callCount("revealPath") === before + 1);
             compare(Host.lastArguments("revealPath").path, "/home/u/Videos");
-            keyClick(Qt.Key_Menu);
-            tryVerify(() => Host.callCount("revealPath") === before + 2);
         }
 
         function test_breadcrumbChipsAreInTheTabOrder() {
