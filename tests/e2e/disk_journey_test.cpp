@@ -2,7 +2,9 @@
 // the user opens the disk analyzer from the sidebar, analyses the temporary
 // home it starts from, opens a folder by clicking its tile, and the
 // breadcrumb and the hover card show the sizes of the files on disk. A link
-// to a folder outside the home is neither followed nor counted.
+// to a folder outside the home is neither followed nor counted. Then a
+// folder chosen on the map is deleted, and the map's figures follow the
+// disk without a new walk.
 
 #include "core/format/format.h"
 #include "core/i18n/i18n.h"
@@ -47,6 +49,7 @@ class DiskJourneyTest : public QObject {
   private slots:
     void initTestCase();
     void analyseOpenAFolderAndReadItsSizes();
+    void deleteAFolderFromTheMap();
 
   private:
     void clickTileNamed(const QString& name);
@@ -104,6 +107,31 @@ void DiskJourneyTest::analyseOpenAFolderAndReadItsSizes() {
                                      {{QStringLiteral("count"), QString::number(rawFiles)}}));
     // The link to the folder outside has no tile: two folders' worth only.
     QCOMPARE(m_window.find("treemap")->property("tiles").toList().size(), 2);
+}
+
+void DiskJourneyTest::deleteAFolderFromTheMap() {
+    auto& disk = app::DiskNotifier::instance();
+    m_window.click(m_window.find("crumb_0"));
+    QTRY_VERIFY(!m_window.find("crumb_1"));
+    QTRY_COMPARE(m_window.find("treemap")->opacity(), 1.0);
+    const QPointF projects = tileCentre(QStringLiteral("Projects"));
+    QVERIFY(projects.x() >= 0);
+    m_window.clickAt(projects, Qt::ControlModifier);
+    QTRY_COMPARE(disk.selectedPaths(),
+                 QStringList{m_fixture.path(QStringLiteral("home/Projects"))});
+    QTRY_VERIFY(m_window.find("selectionAction"));
+    m_window.confirm(m_window.find("selectionAction"), "deleteButton");
+    // The banner reports the deletion once it has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window.find("resultBanner"), 20000);
+    QCOMPARE(disk.status(), app::ScanStatus::Done);
+    QCOMPARE(disk.lastFailed(), 0);
+
+    QVERIFY(!QFileInfo::exists(m_fixture.path(QStringLiteral("home/Projects"))));
+    const auto [homeBytes, homeFiles] = measured(m_fixture.home());
+    QCOMPARE(disk.root().size, homeBytes);
+    QCOMPARE(disk.root().files, homeFiles);
+    QTRY_COMPARE(crumbText(0), m_fixture.home() + QStringLiteral("  ") + sizeText(homeBytes));
+    QVERIFY(tileCentre(QStringLiteral("Projects")).x() < 0);
 }
 
 // The middle of the tile of the shown folder's child called `name`, in the

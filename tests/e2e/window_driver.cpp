@@ -51,8 +51,8 @@ void WindowDriver::click(QQuickItem* item) {
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
-void WindowDriver::clickAt(QPointF point) {
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, point.toPoint());
+void WindowDriver::clickAt(QPointF point, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(m_window, Qt::LeftButton, modifiers, point.toPoint());
 }
 
 void WindowDriver::pointAt(QPointF point) {

@@ -43,7 +43,7 @@ class WindowDriver {
 
     // A left click at the item's centre, or at a point of the window.
     void click(QQuickItem* item);
-    void clickAt(QPointF point);
+    void clickAt(QPointF point, Qt::KeyboardModifiers modifiers = {});
     void pointAt(QPointF point);
     // Clicks `action`, waits until the dialog's `button` is laid out and
     // clicks it.
