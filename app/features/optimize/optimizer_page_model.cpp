@@ -152,8 +152,7 @@ QColor OptimizerPageModel::kindColor(const QString& kind) const {
 QString OptimizerPageModel::startupDetail(const QString& kind, const QString& path) const {
     QString line = kindLabel(kind);
     if (!path.isEmpty())
-        line += texts().tr(QStringLiteral("common.listSeparator")) +
-                shortPath(path, kStartupPathLength);
+        line += listSeparator(texts()) + shortPath(path, kStartupPathLength);
     // Kept left to right in both languages, so the path's separators stay put.
     return QChar(0x2066) + line + QChar(0x2069);
 }
