@@ -33,7 +33,6 @@ ColumnLayout {
     Text {
         objectName: "hint"
         Layout.fillWidth: true
-        Layout.bottomMargin: 16
         visible: column.disk.error === ""
         text: I18n.revision, I18n.tr("disk.clickHint")
         color: Theme.vel.textFaint
@@ -44,7 +43,6 @@ ColumnLayout {
     ScanErrorText {
         objectName: "mapError"
         Layout.fillWidth: true
-        Layout.bottomMargin: 16
         visible: column.disk.error !== ""
         error: column.disk.error
     }

@@ -55,7 +55,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
-                T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+                T.ScrollBar.vertical: UiScrollBar {}
 
                 MemoryPanel {
                     id: memory
@@ -86,7 +86,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+            T.ScrollBar.vertical: UiScrollBar {}
 
             Column {
                 id: stack
