@@ -10,7 +10,6 @@ UiScrollBar {
     required property Flickable view
 
     objectName: "destinationsScrollBar"
-    shownWhileNeeded: true
 
     Component.onCompleted: view.ScrollBar.vertical = bar
 }

@@ -16,7 +16,7 @@ UpdateDialog {
 
     closePolicy: T.Popup.NoAutoClose
     titleIconName: "update"
-    title: I18n.revision, I18n.tr("update.available", { version: Fmt.localizeDigits(version) })
+    title: I18n.revision, I18n.tr("update.available", { version: Fmt.localizeVersion(version) })
     text: I18n.revision, I18n.tr("update.mandatory") + (notes !== "" ? "\n\n" + notes : "")
     textWidth: 440
 

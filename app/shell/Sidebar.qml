@@ -6,8 +6,9 @@ import Orvane.Ui
 // the tools in their groups, the system disk block, and settings and about
 // at the bottom. `systemDisk` is the summary's system disk, or null while
 // there is none (the block is then left out). When the window is too short
-// for every destination, the list scrolls: its scroll bar stays in sight and
-// the destination with keyboard focus is scrolled into view.
+// for every destination, the list scrolls: its scroll bar stays in sight, and
+// the current destination and the one with keyboard focus are scrolled into
+// view.
 Item {
     id: sidebar
 
@@ -87,7 +88,25 @@ Item {
     }
 
     FocusScroll {
+        id: keeper
         flickable: destinations
+    }
+
+    // The current destination stays in sight: on every change of it and of
+    // the list's height (a shorter window).
+    function revealCurrent() {
+        for (let i = 0; i < tools.children.length; ++i)
+            if (tools.children[i].current) keeper.reveal(tools.children[i]);
+    }
+
+    Connections {
+        target: NavNotifier
+        function onSectionChanged() { Qt.callLater(sidebar.revealCurrent); }
+    }
+
+    Connections {
+        target: destinations
+        function onHeightChanged() { Qt.callLater(sidebar.revealCurrent); }
     }
 
     Column {

@@ -39,7 +39,10 @@ WindowDragArea {
             spacing: 1
 
             UiText {
+                width: parent.width
                 text: "Orvane"
+                // Set, so that it mirrors: the Latin name stays beside the logo in Persian too.
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textPrimary
                 font.pixelSize: 17
                 font.weight: Font.ExtraBold

@@ -72,6 +72,7 @@ Item {
 
             Rectangle {
                 objectName: "fill"
+                anchors.left: parent.left // the layout's start: the right in Persian
                 width: parent.width * Math.min(1, block.usedShare)
                 height: parent.height
                 radius: parent.radius

@@ -22,9 +22,9 @@ Item {
                                     ? info.changelog : info.changelogEn
     readonly property string message: {
         I18n.revision;
-        const available = I18n.tr("update.available", { version: Fmt.localizeDigits(info.version) });
+        const available = I18n.tr("update.available", { version: Fmt.localizeVersion(info.version) });
         if (info.size === "") return available;
-        return available + I18n.tr("common.listSeparator") + I18n.tr("update.size", { size: Fmt.localizeDigits(info.size) });
+        return available + Fmt.listSeparator() + I18n.tr("update.size", { size: Fmt.localizeDigits(info.size) });
     }
     property var mandatoryDialog: null
 

@@ -85,7 +85,6 @@ T.Popup {
             T.ScrollBar.vertical: UiScrollBar {
                 id: scrollBar
                 objectName: "textScrollBar"
-                shownWhileNeeded: true
             }
 
             UiText {

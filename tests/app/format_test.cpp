@@ -31,6 +31,12 @@ class FormatTest : public QObject {
     void shortPathCuts_data();
     void shortPathCuts();
     void digitsStayInEnglishAndChangeInPersian();
+    void versions_data();
+    void versions();
+    void separators_data();
+    void separators();
+    void nameThenFigureReadsInTheLanguagesDirection_data();
+    void nameThenFigureReadsInTheLanguagesDirection();
     void permissionHintIsThePlatformsOwn();
 };
 
@@ -203,6 +209,78 @@ void FormatTest::shortPathCuts() {
 void FormatTest::digitsStayInEnglishAndChangeInPersian() {
     QCOMPARE(localizeDigits(texts("en"), "v1.20 (x9)"), "v1.20 (x9)");
     QCOMPARE(localizeDigits(texts("fa"), "v1.20 (x9)"), QStringLiteral("v۱.۲۰ (x۹)"));
+}
+
+void FormatTest::versions_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("expected");
+    const QString ltr = QStringLiteral("\u2066%1\u2069");
+    QTest::newRow("English number") << "en"
+                                    << "115.6.0"
+                                    << "115.6.0";
+    QTest::newRow("English name") << "en"
+                                  << "115.6.0esr-1~deb12u1"
+                                  << "115.6.0esr-1~deb12u1";
+    QTest::newRow("digits and dots") << "fa"
+                                     << "115.6.0" << QStringLiteral("۱۱۵.۶.۰");
+    QTest::newRow("one number") << "fa"
+                                << "3" << QStringLiteral("۳");
+    QTest::newRow("a name around numbers")
+        << "fa"
+        << "115.6.0esr-1~deb12u1" << ltr.arg("115.6.0esr-1~deb12u1");
+    QTest::newRow("an epoch") << "fa"
+                              << "4:7.4.7-1" << ltr.arg("4:7.4.7-1");
+    QTest::newRow("a dash") << "fa"
+                            << "9.1-1" << ltr.arg("9.1-1");
+    QTest::newRow("a trailing dot") << "fa"
+                                    << "1.2." << ltr.arg("1.2.");
+    QTest::newRow("empty") << "fa"
+                           << ""
+                           << "";
+}
+
+void FormatTest::versions() {
+    QFETCH(QString, language);
+    QFETCH(QString, version);
+    QFETCH(QString, expected);
+    QCOMPARE(localizeVersion(texts(language), version), expected);
+}
+
+void FormatTest::separators_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << "en" << QStringLiteral(" · ");
+    // A middle dot beside Persian digits reads as a zero.
+    QTest::newRow("Persian") << "fa" << QStringLiteral("، ");
+}
+
+void FormatTest::separators() {
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QCOMPARE(listSeparator(texts(language)), expected);
+}
+
+void FormatTest::nameThenFigureReadsInTheLanguagesDirection_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English, Latin name")
+        << "en"
+        << "Videos" << QStringLiteral("\u200E\u2068Videos\u2069  33.3 GB");
+    QTest::newRow("English, Persian name")
+        << "en" << QStringLiteral("عکس‌ها")
+        << QStringLiteral("\u200E\u2068عکس‌ها\u2069  33.3 GB");
+    QTest::newRow("Persian, Latin path")
+        << "fa"
+        << "/home/sara" << QStringLiteral("\u200F\u2068/home/sara\u2069  33.3 GB");
+}
+
+void FormatTest::nameThenFigureReadsInTheLanguagesDirection() {
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(nameThenFigure(texts(language), name, "33.3 GB"), expected);
 }
 
 void FormatTest::permissionHintIsThePlatformsOwn() {

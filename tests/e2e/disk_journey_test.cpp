@@ -81,7 +81,8 @@ void DiskJourneyTest::analyseOpenAFolderAndReadItsSizes() {
     QCOMPARE(disk.root().size, homeBytes);
     QCOMPARE(disk.root().files, homeFiles);
     QTRY_VERIFY(m_window.find("crumb_0"));
-    QCOMPARE(crumbText(0), m_fixture.home() + QStringLiteral("  ") + sizeText(homeBytes));
+    QCOMPARE(crumbText(0), app::nameThenFigure(app::I18n::instance().texts(), m_fixture.home(),
+                                               sizeText(homeBytes)));
 
     const auto [videoBytes, videoFiles] = measured(m_fixture.path(QStringLiteral("home/Videos")));
     hoverTileNamed(QStringLiteral("Videos"));
@@ -91,7 +92,8 @@ void DiskJourneyTest::analyseOpenAFolderAndReadItsSizes() {
 
     clickTileNamed(QStringLiteral("Videos"));
     QTRY_VERIFY(m_window.find("crumb_1"));
-    QCOMPARE(crumbText(1), QStringLiteral("Videos  ") + sizeText(videoBytes));
+    QCOMPARE(crumbText(1), app::nameThenFigure(app::I18n::instance().texts(),
+                                               QStringLiteral("Videos"), sizeText(videoBytes)));
     QCOMPARE(m_window.find("crumb_1")->property("selected").toBool(), true);
     QCOMPARE(m_window.find("crumb_0")->property("selected").toBool(), false);
 
@@ -130,7 +132,8 @@ void DiskJourneyTest::deleteAFolderFromTheMap() {
     const auto [homeBytes, homeFiles] = measured(m_fixture.home());
     QCOMPARE(disk.root().size, homeBytes);
     QCOMPARE(disk.root().files, homeFiles);
-    QTRY_COMPARE(crumbText(0), m_fixture.home() + QStringLiteral("  ") + sizeText(homeBytes));
+    QTRY_COMPARE(crumbText(0), app::nameThenFigure(app::I18n::instance().texts(), m_fixture.home(),
+                                                   sizeText(homeBytes)));
     QVERIFY(tileCentre(QStringLiteral("Projects")).x() < 0);
 }
 

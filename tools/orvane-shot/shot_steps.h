@@ -1,7 +1,8 @@
 #pragma once
 
-// What a picture's state file may do once the window has drawn, before the
-// picture is taken: the "steps" list beside "methods", run in order.
+// What a picture's state file may do once the window has drawn and shows
+// its page, before the picture is taken: the "steps" list beside "methods",
+// run in order.
 //   {"scanJunk": true}                  starts the junk scan
 //   {"cleanJunk": true, "toTrash": false} cleans the junk selection
 //   {"page": {"expandedId": "temp"}}    sets properties of the shown page
@@ -11,6 +12,14 @@
 //                                       root window's imports, or of the
 //                                       shown page ("page.openFolder"), with
 //                                       the JSON arguments
+//   {"waitFor": "AppsNotifier.hasResult"}
+//                                       waits until a property of a singleton
+//                                       or of the shown page ("page.busy") is
+//                                       true (at most 10 s), so that the next
+//                                       step finds what it needs however busy
+//                                       the machine is
+//   {"scrollToEnd": "settingsScroll"}   scrolls the view of that objectName to
+//                                       its end
 //   {"waitMs": 300}                     lets the interface run that long
 
 #include "testing/scripted_host.h"
@@ -25,12 +34,21 @@
 namespace orvane::shot {
 
 struct ShotStep {
-    enum class Kind { ScanJunk, CleanJunk, PageProperties, Event, Call, Wait };
+    enum class Kind {
+        ScanJunk,
+        CleanJunk,
+        PageProperties,
+        Event,
+        Call,
+        WaitFor,
+        ScrollToEnd,
+        Wait
+    };
     Kind kind = Kind::Wait;
     bool toTrash = false;
     QVariantMap properties;
     host::Value event;
-    QString call;
+    QString call; // also the property of WaitFor, the objectName of ScrollToEnd
     QJsonArray args;
     int waitMs = 0;
 };
@@ -38,7 +56,8 @@ struct ShotStep {
 // The steps of a state file; absent with `error` set when one is malformed.
 std::optional<std::vector<ShotStep>> parseShotSteps(const QByteArray& json, QString* error);
 
-// Runs the steps one after another from the event loop, then calls done.
+// Runs the steps one after another from the event loop once the window shows
+// its page (the page area makes it after the first frame), then calls done.
 void runShotSteps(std::vector<ShotStep> steps, QQuickWindow& window, app::ScriptedHost& host,
                   std::function<void()> done);
 

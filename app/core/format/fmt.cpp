@@ -37,6 +37,14 @@ QString Fmt::localizeDigits(const QString& text) const {
     return app::localizeDigits(m_languages.texts(), text);
 }
 
+QString Fmt::localizeVersion(const QString& version) const {
+    return app::localizeVersion(m_languages.texts(), version);
+}
+
+QString Fmt::listSeparator() const {
+    return app::listSeparator(m_languages.texts());
+}
+
 QString Fmt::shortPath(const QString& path, int maximum) const {
     return app::shortPath(path, maximum);
 }

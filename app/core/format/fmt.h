@@ -32,6 +32,8 @@ class Fmt : public QObject {
     Q_INVOKABLE QString fmtDate(qint64 seconds) const;
     Q_INVOKABLE QString fmtUptime(qint64 seconds) const;
     Q_INVOKABLE QString localizeDigits(const QString& text) const;
+    Q_INVOKABLE QString localizeVersion(const QString& version) const;
+    Q_INVOKABLE QString listSeparator() const;
     Q_INVOKABLE QString shortPath(const QString& path, int maximum) const;
     Q_INVOKABLE QString platformPermissionHint() const;
 

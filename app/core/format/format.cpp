@@ -1,5 +1,6 @@
 #include "format.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace orvane::app {
@@ -26,6 +27,26 @@ QString localizeDigits(const Translations& texts, const QString& text) {
         if (c >= u'0' && c <= u'9') c = QChar(char16_t(0x06F0 + (c.unicode() - u'0')));
     }
     return out;
+}
+
+QString localizeVersion(const Translations& texts, const QString& version) {
+    static const QRegularExpression plainNumber(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    if (plainNumber.match(version).hasMatch()) return localizeDigits(texts, version);
+    if (!texts.isPersian() || version.isEmpty()) return version;
+    return QChar(0x2066) + version + QChar(0x2069); // left-to-right isolate
+}
+
+QString listSeparator(const Translations& texts) {
+    return texts.isPersian() ? QStringLiteral("\u060C ") : QStringLiteral(" \u00B7 ");
+}
+
+QString nameThenFigure(const Translations& texts, const QString& name, const QString& figure) {
+    // A mark of the language's direction first, then the name in a
+    // first-strong isolate: "/home/sara" and "Videos" keep their own order
+    // without turning a Persian line left to right.
+    const QChar lineDirection = texts.isPersian() ? QChar(0x200F) : QChar(0x200E);
+    return QString(lineDirection) + QChar(0x2068) + name + QChar(0x2069) + QStringLiteral("  ") +
+           figure;
 }
 
 QString fmtBytes(const Translations& texts, qint64 bytes) {

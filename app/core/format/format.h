@@ -15,6 +15,23 @@ namespace orvane::app {
 // ASCII digits become Extended Arabic-Indic digits (U+06F0..U+06F9) in Persian.
 QString localizeDigits(const Translations& texts, const QString& text);
 
+// A program's version. One made of digits and dots only ("115.6.0") takes the
+// language's digits; any other ("115.6.0esr-1~deb12u1") is a name more than a
+// number and stays as it is, isolated left to right in Persian so that a
+// right-to-left line keeps its order.
+QString localizeVersion(const Translations& texts, const QString& version);
+
+// What stands between the parts of a line ("9.0 GB · 12%"): " · " in English,
+// the Persian comma "، " in Persian, where a middle dot beside Persian digits
+// reads as a zero ("· ۷۲۴" as ۷۲۴۰).
+QString listSeparator(const Translations& texts);
+
+// A name, two spaces and a figure ("Videos  33.3 GB") on one line that reads
+// in the language's direction whatever the name's script: the name is
+// isolated in its own direction, so it stays beside what precedes the line
+// (an icon at its start) and the figure keeps the language's order.
+QString nameThenFigure(const Translations& texts, const QString& name, const QString& figure);
+
 // Decimal units (powers of 1000); one decimal below 100 of a unit above bytes.
 // A negative count is shown without its sign.
 QString fmtBytes(const Translations& texts, qint64 bytes);

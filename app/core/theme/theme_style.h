@@ -83,6 +83,7 @@ struct ThemeStyle {
     Q_PROPERTY(int menuRadius MEMBER menuRadius)
 
     Q_PROPERTY(double sidebarOpacity MEMBER sidebarOpacity)
+    Q_PROPERTY(int pageFootMargin MEMBER pageFootMargin)
 
   public:
     int headlineLarge = 32;
@@ -149,6 +150,10 @@ struct ThemeStyle {
 
     // The sidebar is drawn over the ambient background at this opacity.
     double sidebarOpacity = 0.72;
+    // The room every page leaves between its last content and the window's
+    // bottom edge: under a card or the selection bar, or at the end of a
+    // scrolled page.
+    int pageFootMargin = 24;
 
     static ThemeStyle build(const VelColors& vel, bool dark);
 

@@ -20,11 +20,11 @@ Item {
         objectName: "aboutScroll"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: header.height + 24 + 20 + column.implicitHeight + 32
+        contentHeight: header.height + 24 + 20 + column.implicitHeight + Theme.style.pageFootMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+        T.ScrollBar.vertical: UiScrollBar {}
 
         SectionHeader {
             id: header

@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Orvane.Core
 import Orvane.Ui
 
-// A contact link: an accent icon and the text, always left to right and
-// underlined in the accent; the whole row opens it. An optional copy button
-// sits at the row's end.
+// A contact link: an accent icon and the text underlined in the accent, the
+// whole of which opens it, and an optional copy button at the row's end. The
+// row is as wide as its content and always laid out left to right; where it
+// stands is the holder's to say.
 RowLayout {
     id: row
 
@@ -15,15 +16,15 @@ RowLayout {
     property var copyAction: null
 
     spacing: 10
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Item {
         id: link
         objectName: "link"
-        Layout.fillWidth: true
+        implicitWidth: linkContent.implicitWidth
         implicitHeight: 30
         activeFocusOnTab: true
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
 
         Accessible.role: Accessible.Link
         Accessible.name: row.text
@@ -33,6 +34,7 @@ RowLayout {
         Keys.onEnterPressed: row.openAction()
 
         Row {
+            id: linkContent
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8

@@ -51,6 +51,8 @@ GlassCard {
                     objectName: "makerName"
                     Layout.fillWidth: true
                     text: card.about.makerName
+                    // Set, so that it mirrors: either script starts beside the initial.
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.vel.textPrimary
                     font.pixelSize: Theme.style.titleMedium
                     font.weight: Font.Bold
@@ -61,6 +63,7 @@ GlassCard {
                     objectName: "makerOtherName"
                     Layout.fillWidth: true
                     text: card.about.makerOtherName
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.vel.textSecondary
                     font.pixelSize: Theme.style.bodyMedium
                     elide: Text.ElideRight
@@ -74,24 +77,29 @@ GlassCard {
             text: I18n.revision, I18n.tr("about.contact")
         }
 
-        LinkRow {
-            objectName: "emailRow"
-            Layout.fillWidth: true
-            iconName: "alternate_email"
-            text: card.about.email
-            openAction: () => card.about.openMail()
-            copyAction: () => {
-                card.about.copyEmail();
-                if (typeof card.copied === "function") card.copied(card.about.email);
-            }
-        }
+        // The links read left to right, their icons in one column, the
+        // whole block at the start of the card, under its label.
+        ColumnLayout {
+            spacing: 12
+            LayoutMirroring.enabled: false
 
-        LinkRow {
-            objectName: "siteRow"
-            Layout.fillWidth: true
-            iconName: "language"
-            text: card.about.siteDomain
-            openAction: () => card.about.openSite()
+            LinkRow {
+                objectName: "emailRow"
+                iconName: "alternate_email"
+                text: card.about.email
+                openAction: () => card.about.openMail()
+                copyAction: () => {
+                    card.about.copyEmail();
+                    if (typeof card.copied === "function") card.copied(card.about.email);
+                }
+            }
+
+            LinkRow {
+                objectName: "siteRow"
+                iconName: "language"
+                text: card.about.siteDomain
+                openAction: () => card.about.openSite()
+            }
         }
     }
 }

@@ -28,7 +28,7 @@ QString AboutPageModel::versionText() const {
     const I18n& languages = I18n::instance();
     return languages.tr(
         QStringLiteral("app.version"),
-        {{QStringLiteral("version"), localizeDigits(languages.texts(), appVersion())}});
+        {{QStringLiteral("version"), localizeVersion(languages.texts(), appVersion())}});
 }
 
 QString AboutPageModel::makerName() const {

@@ -46,7 +46,7 @@ GlassCard {
     ColumnLayout {
         id: content
         anchors.fill: parent
-        spacing: 12
+        spacing: 8
 
         // It holds the focus without being in the Tab order, where Qt would
         // carry Tab back to the page's first control: Tab enters the panel.
@@ -152,7 +152,10 @@ GlassCard {
             }
         }
 
+        // Takes the height the panel has left; the list shows whole rows
+        // only and scrolls row by row, with its scroll bar in the padding.
         Item {
+            id: leftoversArea
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -188,13 +191,19 @@ GlassCard {
             ListView {
                 id: leftovers
                 objectName: "leftovers"
-                anchors.fill: parent
+                readonly property real rowHeight: 44
+
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: Math.floor(leftoversArea.height / rowHeight) * rowHeight
                 visible: detail.hasLeftovers
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                snapMode: ListView.SnapToItem
                 model: detail.leftovers
 
-                T.ScrollBar.vertical: UiScrollBar {}
+                T.ScrollBar.vertical: GutterScrollBar { objectName: "leftoversScrollBar"; beside: leftovers }
 
                 delegate: FileRow {
                     required property int index
@@ -204,6 +213,7 @@ GlassCard {
                     required property string name
 
                     width: ListView.view.width
+                    height: leftovers.rowHeight
                     dense: true
                     subtitle: name
                     toggleAction: () => detail.toggle(path)

@@ -39,7 +39,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: body.apps.apps
 
-                T.ScrollBar.vertical: UiScrollBar {}
+                T.ScrollBar.vertical: GutterScrollBar { beside: card }
 
                 delegate: AppRow {
                     width: ListView.view.width

@@ -73,8 +73,7 @@ void AppDetailModel::setApp(const AppInfo& app) {
 QString AppDetailModel::headline() const {
     QString size = fmtBytes(texts(), m_app.size);
     if (m_app.version.isEmpty()) return size;
-    return localizeDigits(texts(), m_app.version) +
-           texts().tr(QStringLiteral("common.listSeparator")) + size;
+    return localizeVersion(texts(), m_app.version) + listSeparator(texts()) + size;
 }
 
 QString AppDetailModel::location() const {
@@ -88,8 +87,8 @@ qint64 AppDetailModel::total() const {
 }
 
 QString AppDetailModel::uninstallLabel() const {
-    return texts().tr(QStringLiteral("apps.uninstall")) +
-           texts().tr(QStringLiteral("common.listSeparator")) + fmtBytes(texts(), total());
+    return texts().tr(QStringLiteral("apps.uninstall")) + listSeparator(texts()) +
+           fmtBytes(texts(), total());
 }
 
 QString AppDetailModel::confirmTitle() const {

@@ -87,8 +87,8 @@ QString UninstallerPageModel::selectedKey() const {
 
 QString UninstallerPageModel::rowDetail(const QString& version, const QString& publisher,
                                         const QString& bundleId) const {
-    return uninstaller::rowDetailParts(localizeDigits(texts(), version), publisher, bundleId)
-        .join(texts().tr(QStringLiteral("common.listSeparator")));
+    return uninstaller::rowDetailParts(localizeVersion(texts(), version), publisher, bundleId)
+        .join(listSeparator(texts()));
 }
 
 bool UninstallerPageModel::isSelected(const QString& path, const QString& bundleId) const {

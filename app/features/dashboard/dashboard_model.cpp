@@ -152,7 +152,7 @@ QVariantMap DashboardModel::memory() const {
 QVariantMap DashboardModel::system() const {
     const auto& summary = SystemInfoNotifier::instance().state().value;
     const SystemInfo info = summary.value_or(SystemInfo());
-    const QString cpu = info.cpu + texts().tr(QStringLiteral("common.listSeparator")) +
+    const QString cpu = info.cpu + listSeparator(texts()) +
                         localizeDigits(texts(), QString::number(info.cores)) + u'×';
     return {{QStringLiteral("ready"), summary.has_value()},
             {QStringLiteral("host"), info.host},

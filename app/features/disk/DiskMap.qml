@@ -11,8 +11,6 @@ ColumnLayout {
     id: column
 
     required property DiskPageModel disk
-    // Room left at the foot for the selection bar.
-    property real bottomInset: 0
 
     signal deleteRequested()
 
@@ -38,7 +36,6 @@ ColumnLayout {
     UiText {
         objectName: "hint"
         Layout.fillWidth: true
-        Layout.bottomMargin: 16 + column.bottomInset
         visible: column.disk.error === ""
         text: I18n.revision, I18n.tr("disk.clickHint")
         color: Theme.vel.textFaint
@@ -49,7 +46,6 @@ ColumnLayout {
     ScanErrorText {
         objectName: "mapError"
         Layout.fillWidth: true
-        Layout.bottomMargin: 16
         visible: column.disk.error !== ""
         error: column.disk.error
     }

@@ -166,7 +166,6 @@ Item {
 
         DiskMap {
             disk: diskModel
-            bottomInset: diskModel.selectedCount > 0 ? scaffold.bottomInset : 0
             onDeleteRequested: page.deleteSelected()
         }
     }

@@ -56,6 +56,7 @@ Item {
                 objectName: "cardName"
                 width: parent.width - 18
                 text: card.name
+                horizontalAlignment: Text.AlignLeft // mirrors: a Latin name stays beside its swatch
                 color: Theme.vel.textPrimary
                 font.pixelSize: Theme.style.bodyMedium
                 font.weight: 700

@@ -32,8 +32,6 @@ QString nameOf(const DiskNode& node) {
     return node.isOther ? translated("disk.other") : node.name;
 }
 
-const QString separator = QStringLiteral(" · ");
-
 } // namespace
 
 DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
@@ -132,7 +130,7 @@ bool DiskPageModel::reanalyzeShown() const {
 QString DiskPageModel::subtitle() const {
     if (!reanalyzeShown()) return translated("disk.subtitle");
     const DiskNode& root = *diskState().result;
-    return fmtBytes(texts(), root.size) + separator + filesText(root.files);
+    return fmtBytes(texts(), root.size) + listSeparator(texts()) + filesText(root.files);
 }
 
 QString DiskPageModel::scanningTitle() const {
@@ -152,11 +150,12 @@ QVariantList DiskPageModel::breadcrumb() const {
     QVariantList entries;
     for (size_t i = 0; i < m_stack.size(); ++i) {
         const DiskNode& node = *m_stack[i];
-        entries.append(QVariantMap{{QStringLiteral("label"), node.name + QStringLiteral("  ") +
-                                                                 fmtBytes(texts(), node.size)},
-                                   {QStringLiteral("iconName"),
-                                    i == 0 ? QStringLiteral("home") : QStringLiteral("folder")},
-                                   {QStringLiteral("last"), i + 1 == m_stack.size()}});
+        entries.append(
+            QVariantMap{{QStringLiteral("label"),
+                         nameThenFigure(texts(), node.name, fmtBytes(texts(), node.size))},
+                        {QStringLiteral("iconName"),
+                         i == 0 ? QStringLiteral("home") : QStringLiteral("folder")},
+                        {QStringLiteral("last"), i + 1 == m_stack.size()}});
     }
     return entries;
 }
@@ -180,6 +179,7 @@ QString DiskPageModel::childName(int index) const {
 QString DiskPageModel::childDetail(int index) const {
     const DiskNode* node = child(index);
     if (!node) return {};
+    const QString separator = listSeparator(texts());
     QString detail = fmtBytes(texts(), node->size) + separator +
                      fmtPercent(texts(), disk::shareOf(*node, *shownNode()));
     if (node->files >= 1) detail += separator + filesText(node->files);

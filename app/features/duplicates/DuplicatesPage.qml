@@ -44,7 +44,6 @@ ScanToolPage {
     results: Component {
         GroupList {
             dupes: dupesModel
-            bottomInset: page.bottomInset
         }
     }
 }

@@ -68,19 +68,25 @@ GlassCard {
                 }
             }
 
-            UiText {
-                text: card.sizeText
-                color: Theme.vel.textPrimary
-                font.pixelSize: 13
-                font.weight: 700
-            }
-
-            UiText {
+            // The wasted bytes carry their separator: no gap before it.
+            RowLayout {
                 Layout.fillWidth: true
-                text: I18n.revision, card.dupes.wastedText(card.wasted)
-                color: Theme.vel.textFaint
-                font.pixelSize: 12
-                elide: Text.ElideRight
+                spacing: 0
+
+                UiText {
+                    text: card.sizeText
+                    color: Theme.vel.textPrimary
+                    font.pixelSize: 13
+                    font.weight: 700
+                }
+
+                UiText {
+                    Layout.fillWidth: true
+                    text: I18n.revision, card.dupes.wastedText(card.wasted)
+                    color: Theme.vel.textFaint
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                }
             }
 
             UiText {

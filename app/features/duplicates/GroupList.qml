@@ -6,26 +6,23 @@ import Orvane.Ui
 
 // The groups of identical files, one card each, in the order of the result.
 // Cards are made as they come into sight, so thousands of groups cost no
-// more than a screenful. The list's end leaves room for the selection bar.
+// more than a screenful.
 ListView {
     id: list
 
     required property DuplicatesPageModel dupes
-    property real bottomInset: 0
     // Cards fade in one after another as the list first appears, not while
     // it scrolls later.
     property bool entering: true
 
-    // Scrolls so that `item`, a part of a card, is wholly in sight above the
-    // selection bar.
+    // Scrolls so that `item`, a part of a card, is wholly in sight.
     function bringIntoView(item) {
         const top = item.mapToItem(list.contentItem, 0, 0).y;
         const bottom = top + item.height;
-        const shown = list.height - list.bottomInset;
         if (top < list.contentY)
             list.contentY = top;
-        else if (bottom > list.contentY + shown)
-            list.contentY = bottom - shown;
+        else if (bottom > list.contentY + list.height)
+            list.contentY = bottom - list.height;
     }
 
     objectName: "groupList"
@@ -35,17 +32,12 @@ ListView {
     model: DuplicatesNotifier.groups
     reuseItems: true
 
-    T.ScrollBar.vertical: UiScrollBar {}
+    T.ScrollBar.vertical: GutterScrollBar { beside: list }
 
     Timer {
         running: true
         interval: 900
         onTriggered: list.entering = false
-    }
-
-    footer: Item {
-        width: 1
-        height: list.bottomInset
     }
 
     delegate: GroupCard {

@@ -44,7 +44,7 @@ QString DuplicatesPageModel::subtitle() const {
     for (const DuplicateGroup& group : groups())
         wasted += group.wasted;
     return I18n::instance().tr(QStringLiteral("dupes.found"),
-                               {{QStringLiteral("groups"), fmtCount(texts(), groups().size())},
+                               {{QStringLiteral("count"), fmtCount(texts(), groups().size())},
                                 {QStringLiteral("size"), fmtBytes(texts(), wasted)}});
 }
 
@@ -62,7 +62,7 @@ QString DuplicatesPageModel::copiesText(int count) const {
 }
 
 QString DuplicatesPageModel::wastedText(qint64 wasted) const {
-    return QStringLiteral("· ") + fmtBytes(texts(), wasted);
+    return listSeparator(texts()) + fmtBytes(texts(), wasted);
 }
 
 QString DuplicatesPageModel::shortHash(const QString& hash) const {

@@ -30,7 +30,8 @@ class DuplicatesPageModel : public orvane::app::FolderScanPageModel {
     qint64 selectedBytes() const override { return m_selectedBytes; }
     QString hashFamily() const;
 
-    // How a group's head reads.
+    // How a group's head reads. The wasted bytes follow the size of one copy
+    // with the language's separator in front (no space before it).
     Q_INVOKABLE QString copiesText(int count) const;
     Q_INVOKABLE QString wastedText(qint64 wasted) const;
     Q_INVOKABLE QString shortHash(const QString& hash) const;

@@ -65,7 +65,6 @@ ScanToolPage {
         JunkResults {
             junk: junkModel
             expandedId: page.expandedId
-            bottomInset: page.bottomInset
             onExpand: categoryId => page.expandedId = (page.expandedId === categoryId ? "" : categoryId)
         }
     }

@@ -12,7 +12,6 @@ Item {
 
     required property JunkPageModel junk
     property string expandedId
-    property real bottomInset: 0
 
     readonly property bool overviewShown: junk.overviewShown(width)
 
@@ -26,7 +25,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: 300
-        contentHeight: overview.implicitHeight + results.bottomInset
+        contentHeight: overview.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -37,10 +36,8 @@ Item {
         }
     }
 
-    // Keeps the focused card or row clear of the selection bar too.
     FocusScroll {
         flickable: list
-        bottomInset: results.bottomInset
     }
 
     Flickable {
@@ -51,11 +48,11 @@ Item {
         anchors.left: results.overviewShown ? side.right : parent.left
         anchors.leftMargin: results.overviewShown ? 18 : 0
         anchors.right: parent.right
-        contentHeight: cards.implicitHeight + results.bottomInset
+        contentHeight: cards.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        T.ScrollBar.vertical: UiScrollBar {}
+        T.ScrollBar.vertical: GutterScrollBar { beside: list }
 
         Column {
             id: cards

@@ -36,7 +36,6 @@ ScanToolPage {
     results: Component {
         LargeResults {
             large: largeModel
-            bottomInset: page.bottomInset
         }
     }
 }

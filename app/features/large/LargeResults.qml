@@ -6,17 +6,16 @@ import Orvane.Ui
 
 // The files the filter shows, largest first, in one card: a row per file
 // with its size bar against the largest file found. Rows are made as they
-// come into sight. The card grows with its rows up to the body's height;
-// when it scrolls, its end leaves room for the selection bar over it.
+// come into sight. The card grows with its rows up to the body's height,
+// then scrolls, with its scroll bar in the gap beside it.
 Item {
     id: results
 
     required property LargeFilesPageModel large
-    property real bottomInset: 0
 
     readonly property real rowHeight: 54
     readonly property real rowsHeight: list.count * rowHeight
-    readonly property bool scrolls: rowsHeight + 2 * card.padding > height - bottomInset
+    readonly property bool scrolls: rowsHeight + 2 * card.padding > height
     // Rows fade in one after another as the list first appears, not while
     // it scrolls later.
     property bool entering: true
@@ -41,12 +40,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: results.large.shownItems
 
-            T.ScrollBar.vertical: UiScrollBar {}
-
-            footer: Item {
-                width: 1
-                height: results.scrolls ? results.bottomInset : 0
-            }
+            T.ScrollBar.vertical: GutterScrollBar { objectName: "fileListScrollBar"; beside: card }
 
             delegate: FileRow {
                 id: row

@@ -6,12 +6,15 @@ import Orvane.Ui
 
 // The optimizer: the memory panel (the ring, the figures, the free button
 // and the top processes) and the startup panel. Above 980 px they stand side
-// by side, the memory panel in a column of its own that scrolls by itself;
-// below, both scroll together, the startup panel under the memory one. The
-// figures and the startup list live in their notifiers; the last memory
+// by side, the memory panel in a column of its own that scrolls inside its
+// card; below, both scroll together to the window's edge, the startup panel
+// under the memory one, with room around them for the memory panel's glow.
+// The figures and the startup list live in their notifiers; the last memory
 // run's result is the page's own.
 Item {
     id: page
+
+    readonly property bool sideBySide: optimizerModel.sideBySide(scaffold.width - 2 * scaffold.padding)
 
     LayoutMirroring.enabled: Theme.isRtl
     LayoutMirroring.childrenInherit: true
@@ -25,6 +28,7 @@ Item {
         id: scaffold
         objectName: "scaffold"
         anchors.fill: parent
+        footMargin: page.sideBySide ? Theme.style.pageFootMargin : 0
 
         header: SectionHeader {
             title: I18n.revision, I18n.tr("optimize.title")
@@ -34,7 +38,7 @@ Item {
         body: Loader {
             id: body
             objectName: "optimizeBody"
-            sourceComponent: optimizerModel.sideBySide(width) ? wide : narrow
+            sourceComponent: page.sideBySide ? wide : narrow
         }
     }
 
@@ -44,31 +48,19 @@ Item {
         Item {
             objectName: "sideBySide"
 
-            Flickable {
-                id: memoryColumn
-                objectName: "memoryColumn"
+            MemoryPanel {
+                id: memory
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 width: 380
-                contentHeight: memory.implicitHeight + 24
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-
-                T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
-
-                MemoryPanel {
-                    id: memory
-                    width: memoryColumn.width
-                    optimizer: optimizerModel
-                }
+                height: Math.min(implicitHeight, parent.height)
+                optimizer: optimizerModel
             }
 
             StartupPanel {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 24
-                anchors.left: memoryColumn.right
+                anchors.left: memory.right
                 anchors.leftMargin: 18
                 anchors.right: parent.right
                 optimizer: optimizerModel
@@ -79,29 +71,42 @@ Item {
     Component {
         id: narrow
 
-        Flickable {
-            id: both
-            objectName: "stacked"
-            contentHeight: stack.implicitHeight + 24
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+        Item {
+            Flickable {
+                id: both
 
-            T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+                // The gap under the header, where the glow above the memory
+                // panel fades out before the view's edge.
+                readonly property real glowRoom: 18
 
-            Column {
-                id: stack
-                width: both.width
-                spacing: 18
+                objectName: "stacked"
+                anchors.fill: parent
+                anchors.leftMargin: -scaffold.padding
+                anchors.rightMargin: -scaffold.padding
+                anchors.topMargin: -glowRoom
+                contentHeight: glowRoom + stack.implicitHeight + Theme.style.pageFootMargin
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
 
-                MemoryPanel {
-                    width: stack.width
-                    optimizer: optimizerModel
-                }
+                T.ScrollBar.vertical: UiScrollBar {}
 
-                StartupPanel {
-                    width: stack.width
-                    height: 520
-                    optimizer: optimizerModel
+                Column {
+                    id: stack
+                    x: scaffold.padding
+                    y: both.glowRoom
+                    width: both.width - 2 * scaffold.padding
+                    spacing: 18
+
+                    MemoryPanel {
+                        width: stack.width
+                        optimizer: optimizerModel
+                    }
+
+                    StartupPanel {
+                        width: stack.width
+                        height: 520
+                        optimizer: optimizerModel
+                    }
                 }
             }
         }

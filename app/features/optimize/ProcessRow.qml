@@ -36,6 +36,7 @@ RowLayout {
 
         Rectangle {
             objectName: "barFill"
+            anchors.left: parent.left // the layout's start: the right in Persian
             width: parent.width * row.share
             height: parent.height
             radius: 3

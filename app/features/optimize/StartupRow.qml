@@ -84,15 +84,32 @@ Item {
                 maximumLineCount: 1
             }
 
+            // The path is shortened once, from its front, to the room the
+            // kind's label leaves: the file's name stays in sight.
             UiText {
+                id: detail
                 objectName: "detail"
                 Layout.fillWidth: true
-                text: (I18n.revision, row.optimizer.startupDetail(row.kind, row.path))
+                text: (I18n.revision, row.optimizer.startupDetail(row.kind, fittedPath.elidedText))
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textFaint
                 font.pixelSize: 12
                 elide: Text.ElideRight
                 maximumLineCount: 1
+
+                TextMetrics {
+                    id: lead
+                    font: detail.font
+                    text: (I18n.revision, row.optimizer.startupLead(row.kind, row.path))
+                }
+
+                TextMetrics {
+                    id: fittedPath
+                    font: detail.font
+                    text: row.optimizer.startupPath(row.path)
+                    elide: Text.ElideLeft
+                    elideWidth: Math.max(0, detail.width - lead.advanceWidth - 1)
+                }
             }
         }
 

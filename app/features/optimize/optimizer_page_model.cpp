@@ -149,13 +149,17 @@ QColor OptimizerPageModel::kindColor(const QString& kind) const {
     return fixed::color(optimizer::kindColor(kind));
 }
 
+QString OptimizerPageModel::startupLead(const QString& kind, const QString& path) const {
+    return path.isEmpty() ? kindLabel(kind) : kindLabel(kind) + listSeparator(texts());
+}
+
+QString OptimizerPageModel::startupPath(const QString& path) const {
+    return shortPath(path, kStartupPathLength);
+}
+
 QString OptimizerPageModel::startupDetail(const QString& kind, const QString& path) const {
-    QString line = kindLabel(kind);
-    if (!path.isEmpty())
-        line += texts().tr(QStringLiteral("common.listSeparator")) +
-                shortPath(path, kStartupPathLength);
     // Kept left to right in both languages, so the path's separators stay put.
-    return QChar(0x2066) + line + QChar(0x2069);
+    return QChar(0x2066) + startupLead(kind, path) + startupPath(path) + QChar(0x2069);
 }
 
 void OptimizerPageModel::freeMemory() {

@@ -61,9 +61,13 @@ class OptimizerPageModel : public QObject {
 
     Q_INVOKABLE bool sideBySide(double width) const;
     Q_INVOKABLE QColor kindColor(const QString& kind) const;
-    // The kind's label, then " · " and the path shortened to 70 characters
-    // when there is a path; always left to right.
+    // The kind's label, then the separator and the path shortened to 70
+    // characters when there is a path; always left to right. A row that has
+    // less room shortens the path further from its front: it measures the
+    // lead (the label and the separator) and passes the path as it fits.
     Q_INVOKABLE QString startupDetail(const QString& kind, const QString& path) const;
+    Q_INVOKABLE QString startupLead(const QString& kind, const QString& path) const;
+    Q_INVOKABLE QString startupPath(const QString& path) const;
 
     // Frees memory once; a press while a run is under way does nothing.
     Q_INVOKABLE void freeMemory();

@@ -21,8 +21,6 @@ Item {
     property Component results
     property bool bannerVisible: true
 
-    readonly property real bottomInset: scaffold.bottomInset
-
     LayoutMirroring.enabled: Theme.isRtl
     LayoutMirroring.childrenInherit: true
 

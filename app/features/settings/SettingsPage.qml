@@ -21,11 +21,11 @@ Item {
         objectName: "settingsScroll"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24 + 32
+        contentHeight: column.implicitHeight + 24 + Theme.style.pageFootMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+        T.ScrollBar.vertical: UiScrollBar {}
 
         ColumnLayout {
             id: column

@@ -108,7 +108,8 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textFaint
                 pixelSize: 11.5
-                elide: Text.ElideRight
+                // A path gives way from its front: the end names the file.
+                elide: Text.ElideLeft
                 maximumLineCount: 1
                 Accessible.ignored: true // the row's description
             }
@@ -127,8 +128,10 @@ Item {
             font.pixelSize: 12
         }
 
+        // A column of its own in full rows, where sizes line up under the
+        // date; a dense row leaves the name all the room its size does not take.
         Text {
-            Layout.preferredWidth: 84
+            Layout.preferredWidth: row.dense ? implicitWidth : 84
             horizontalAlignment: Text.AlignRight
             text: I18n.revision, UiRules.fileRowSize(row.item.size)
             color: Theme.vel.textPrimary

@@ -1,14 +1,12 @@
 import QtQuick
 
 // Scrolls `flickable` so that the control holding keyboard focus inside it
-// is fully in view, clear of `bottomInset` (the part of the view a bar at
-// its foot covers). Put one inside the flickable's parent, or anywhere, and
+// is fully in view. Put one inside the flickable's parent, or anywhere, and
 // name the flickable.
 Item {
     id: keeper
 
     property Flickable flickable: null
-    property real bottomInset: 0
     property real margin: 8
 
     function inside(item) {
@@ -21,9 +19,8 @@ Item {
         const view = keeper.flickable;
         if (!view || !item || !inside(item)) return;
         const box = item.mapToItem(view.contentItem, 0, 0, item.width, item.height);
-        const shown = view.height - keeper.bottomInset;
         let y = view.contentY;
-        if (box.y + box.height > y + shown) y = box.y + box.height - shown + keeper.margin;
+        if (box.y + box.height > y + view.height) y = box.y + box.height - view.height + keeper.margin;
         if (box.y < y) y = box.y - keeper.margin;
         const last = Math.max(view.originY, view.originY + view.contentHeight - view.height);
         view.contentY = Math.max(view.originY, Math.min(y, last));

@@ -2,11 +2,12 @@ import QtQuick
 import Orvane.Core
 import Orvane.Ui
 
-// The frame of a tool page: the header on top, the body filling the rest,
-// and, when given, the selection bar floating over the body's foot (it blurs
-// the body under it). `bottomInset` is the height a scrolling body should
-// leave free at its end so that its last rows can scroll clear of the bar.
-// Toasts rise above the bar (the bar holds the window's foot).
+// The frame of a tool page: the header on top, the body filling the rest
+// down to the page's foot margin, and, when given, the selection bar at the
+// foot with the body ending above it, so that no row hides under the bar.
+// A body that scrolls to the window's edge sets `footMargin` to 0 and ends
+// its content with the margin itself. Toasts rise above the bar (the bar
+// holds the window's foot).
 Item {
     id: scaffold
 
@@ -14,8 +15,7 @@ Item {
     property Item body: null
     property Item selectionBar: null
     property real padding: 28
-
-    readonly property real bottomInset: selectionBar ? selectionBar.implicitHeight + 2 * 16 : 0
+    property real footMargin: Theme.style.pageFootMargin
 
     ViewSlot {
         id: headerSlot
@@ -32,10 +32,11 @@ Item {
     Item {
         id: bodyBox
         anchors.top: headerSlot.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: scaffold.selectionBar ? barBox.top : parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 18
+        anchors.bottomMargin: scaffold.selectionBar ? 12 : scaffold.footMargin
         anchors.leftMargin: scaffold.padding
         anchors.rightMargin: scaffold.padding
         children: scaffold.body ? [scaffold.body] : []
@@ -51,12 +52,11 @@ Item {
         anchors.bottom: parent.bottom
         anchors.leftMargin: scaffold.padding
         anchors.rightMargin: scaffold.padding
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: Theme.style.pageFootMargin
         height: scaffold.selectionBar ? scaffold.selectionBar.implicitHeight : 0
         children: scaffold.selectionBar ? [scaffold.selectionBar] : []
 
         Binding { target: scaffold.selectionBar; property: "width"; value: barBox.width; when: scaffold.selectionBar !== null }
-        Binding { target: scaffold.selectionBar; property: "backdrop"; value: bodyBox; when: scaffold.selectionBar !== null }
 
         Component.onCompleted: Ui.holdFoot(barBox)
         Component.onDestruction: Ui.releaseFoot(barBox)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Orvane.Core
 import Orvane.Ui
 
@@ -8,8 +7,8 @@ import Orvane.Ui
 // deselect buttons, and the action, which cannot be pressed while nothing is
 // selected or while `busy`. While busy with a `progress` (the ScanProgress
 // of the deletion: path position, bytes freed so far), the text says how far
-// the clean has come. With a `backdrop` (the view under the bar) the bar
-// blurs what it covers, where the renderer can.
+// the clean has come. It stands at the page's foot under the list it acts
+// on, never over it.
 Item {
     id: bar
 
@@ -21,11 +20,8 @@ Item {
     property var deselectAllAction: null
     property bool busy: false
     property var progress: null
-    property Item backdrop: null
 
     readonly property bool showsProgress: busy && progress !== null && progress !== undefined
-
-    readonly property bool canBlur: backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitHeight: 64
     implicitWidth: row.implicitWidth + 32
@@ -38,43 +34,11 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.25)
     }
 
-    Item {
-        anchors.fill: parent
-        visible: bar.canBlur
-        layer.enabled: bar.canBlur
-        layer.effect: OpacityMask {
-            maskSource: Rectangle { width: bar.width; height: bar.height; radius: 20 }
-        }
-
-        ShaderEffectSource {
-            id: behind
-            objectName: "blurSource"
-            anchors.fill: parent
-            visible: false
-            sourceItem: bar.canBlur ? bar.backdrop : null
-            // mapToItem() alone is read once: naming the positions that move
-            // the bar or the backdrop (a resize, a taller header) keeps the
-            // blurred part the part under the bar.
-            sourceRect: bar.canBlur ? (bar.y, bar.parent ? bar.parent.y : 0, bar.backdrop.y, bar.backdrop.height,
-                                       bar.mapToItem(bar.backdrop, 0, 0, bar.width, bar.height))
-                                    : Qt.rect(0, 0, 0, 0)
-            live: true
-        }
-
-        FastBlur {
-            anchors.fill: parent
-            source: behind
-            radius: 48
-        }
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: 20
-        // Without a blur (the software renderer) what lies under the bar
-        // would show sharp through it: the fill is then nearly opaque.
         color: Qt.rgba(Theme.vel.surface.r, Theme.vel.surface.g, Theme.vel.surface.b,
-                       bar.canBlur ? (Theme.isDark ? 0.85 : 0.9) : 0.97)
+                       Theme.isDark ? 0.85 : 0.9)
         border.width: 1
         border.color: Theme.vel.border
     }

@@ -3,13 +3,10 @@ import QtQuick.Templates as T
 import Orvane.Core
 
 // The scroll bar of the shared components: a thin rounded thumb in faint
-// text at half strength, shown while the view moves or the pointer is on it,
-// or, with `shownWhileNeeded`, whenever the view does not fit (a cue that a
-// short list hides some of its entries).
+// text at half strength, in sight whenever the view does not fit, so that a
+// list that hides some of its entries always says so.
 T.ScrollBar {
     id: bar
-
-    property bool shownWhileNeeded: false
 
     implicitWidth: Theme.style.scrollBarThickness + 2 * padding
     implicitHeight: Theme.style.scrollBarThickness + 2 * padding
@@ -22,8 +19,5 @@ T.ScrollBar {
         implicitHeight: Theme.style.scrollBarThickness
         radius: Theme.style.scrollBarRadius
         color: Theme.style.scrollBarThumb
-        opacity: bar.active || bar.hovered || bar.shownWhileNeeded ? 1 : 0
-
-        Behavior on opacity { NumberAnimation { duration: 200 } }
     }
 }

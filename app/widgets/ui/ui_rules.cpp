@@ -56,7 +56,7 @@ QString UiRules::bannerMessage(qint64 freed, qint64 failed) const {
     if (parts.freed) pieces.append(translate("common.freed", {{"size", fmtBytes(texts(), freed)}}));
     if (parts.failed)
         pieces.append(translate("common.failedCount", {{"count", fmtCount(texts(), failed)}}));
-    return pieces.join(translate("common.listSeparator"));
+    return pieces.join(listSeparator(texts()));
 }
 
 QString UiRules::bannerHint(qint64 failed, const QString& detail) const {

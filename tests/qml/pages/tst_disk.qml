@@ -131,7 +131,7 @@ Item {
             clickTile(page, 0);
             compare(crumbs(page).length, 2);
             verify(crumbs(page)[1].selected && !crumbs(page)[0].selected);
-            verify(crumbs(page)[1].text.indexOf("Videos") === 0);
+            verify(crumbs(page)[1].text.includes("Videos"));
             compare(treemap(page).tiles.length, 2);
 
             clickTile(page, 1); // Deep, one level further

@@ -123,11 +123,11 @@ Item {
         function test_groupHeadsShowCopiesSizesAndHash() {
             const made = openPageWithResults();
             const page = made.page;
-            verify(Find.findText(page, I18n.tr("dupes.found", { groups: "3", size: Fmt.fmtBytes(130) })) !== null);
+            verify(Find.findText(page, I18n.tr("dupes.found", { count: "3", size: Fmt.fmtBytes(130) })) !== null);
             const video = child(page, "group_0123abcd");
             compare(child(video, "hash").text, "0123abcd");
             verify(Find.findText(video, I18n.tr("dupes.copies", { count: "2" })) !== null);
-            verify(Find.findText(video, "· " + Fmt.fmtBytes(50)) !== null);
+            verify(Find.findText(video, Fmt.listSeparator() + Fmt.fmtBytes(50)) !== null);
             const photo = cards(page).find(c => c.fileCount === 3);
             compare(child(photo, "hash").text, "ffffffffffff");
             verify(child(page, "autoSelect").visible);
@@ -193,7 +193,7 @@ Item {
             compare(Host.lastArguments("deleteItems").paths, [made.video[0]]);
             tryVerify(() => cards(made.page).length === 2);
             compare(child(made.page, "group_0123abcd"), null);
-            verify(Find.findText(made.page, I18n.tr("dupes.found", { groups: "2", size: Fmt.fmtBytes(80) })) !== null);
+            verify(Find.findText(made.page, I18n.tr("dupes.found", { count: "2", size: Fmt.fmtBytes(80) })) !== null);
             compare(child(made.page, "resultBanner").freed, 50);
             compare(Ui.currentToast, null);
         }

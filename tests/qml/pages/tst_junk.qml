@@ -326,20 +326,6 @@ Item {
             }
         }
 
-        // After the window changes size the bar still blurs what is under it.
-        function test_selectionBarBlursWhatIsUnderItAfterAResize() {
-            const page = openPageWithResults();
-            const bar = child(page, "selectionBar");
-            if (!bar.canBlur) skip("this renderer draws no blur");
-            page.height = 640;
-            const source = child(bar, "blurSource");
-            tryVerify(() => {
-                const shown = source.sourceRect;
-                const under = bar.mapToItem(bar.backdrop, 0, 0, bar.width, bar.height);
-                return Math.abs(shown.y - under.y) < 1 && Math.abs(shown.height - under.height) < 1;
-            });
-        }
-
         function test_cleanThatFreesNothingShowsNoToast() {
             const page = openPageWithResults();
             closeToast();

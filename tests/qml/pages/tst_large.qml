@@ -268,6 +268,18 @@ Item {
             tryVerify(() => Find.findType(T.Overlay.overlay, i => i.objectName === "closeButton") === null);
         }
 
+        // On a short page the list ends above the selection bar and shows its
+        // scroll bar: no file hides under the bar without a cue.
+        function test_listEndsAboveTheSelectionBar() {
+            const page = openPageWithResults();
+            page.height = 520;
+            const list = child(page, "fileList");
+            tryVerify(() => list.contentHeight > list.height);
+            const bar = child(page, "selectionBar");
+            verify(list.mapToItem(page, 0, list.height).y <= bar.mapToItem(page, 0, 0).y);
+            verify(child(page, "fileListScrollBar").visible);
+        }
+
         function test_keyboardReachesEveryControl() {
             const page = openPageWithResults();
             LargeFilesNotifier.setSelected(["/home/u/film.mkv"]);

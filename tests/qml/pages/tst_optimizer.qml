@@ -210,7 +210,7 @@ Item {
             compare(child(page, "stacked") !== null, !data.sideBySide);
             const startupPanel = child(page, "startupPanel");
             if (data.sideBySide) {
-                compare(child(page, "memoryColumn").width, 380);
+                compare(child(page, "memoryPanel").width, 380);
                 compare(startupPanel.x, 380 + 18);
             } else {
                 compare(startupPanel.height, 520);
@@ -228,6 +228,23 @@ Item {
             verify(Qt.colorEqual(startupRow(page, "Updater").tint, "#ff5c7a"));
             verify(Qt.colorEqual(startupRow(page, "Agent").tint, "#ffb454"));
             verify(Qt.colorEqual(startupRow(page, "Notes").tint, "#8b7cf6"));
+        }
+
+        // A path longer than the room the kind's label leaves gives way from
+        // its front, once: the file's name stays in sight.
+        function test_longPathIsShortenedOnceFromItsFront() {
+            const path = "/home/u/.config/autostart/com.example.desktopclient.notes.desktop";
+            Host.answer("listStartupItems", { items: [startup("Notes", path, "loginItem", true, true)] });
+            StartupNotifier.refresh();
+            const page = createTemporaryObject(pageComponent, root, { width: 700 });
+            tryVerify(() => startupRow(page, "Notes") !== null);
+            const detail = child(startupRow(page, "Notes"), "detail");
+            tryVerify(() => detail.text.indexOf("\u2026") > 0);
+            const text = detail.text;
+            verify(text.startsWith("\u2066" + I18n.trPlatform("optimize.kindsWin.loginItem")), text);
+            verify(text.endsWith("notes.desktop\u2069"), text);
+            compare(text.split("\u2026").length, 2, text);
+            verify(!detail.truncated, text);
         }
 
         function test_lockOnlyOnItemsThatNeedAnAdministrator() {

@@ -249,6 +249,25 @@ Item {
             compare(SettingsNotifier.totalFreed, freed);
         }
 
+        // A short panel shows whole leftover rows, the error under them and a
+        // scroll bar for the rest.
+        function test_shortPanelShowsWholeLeftoverRowsAboveTheError() {
+            const page = openPage();
+            page.height = 600;
+            const many = [0, 1, 2, 3, 4, 5].map(i => ({ path: "/home/u/.cache/f" + i, name: "~/.cache/f" + i,
+                                                     size: 1000 + i, weak: false }));
+            openProgram(page, "dpkg:firefox", many);
+            Host.answer("uninstallApp", { ok: false, error: "still_installed", freed: 0, failed: [] });
+            uninstall(page, true);
+            const error = child(panel(page), "uninstallError");
+            tryVerify(() => error.visible);
+            const list = child(panel(page), "leftovers");
+            verify(list.height > 0 && list.contentHeight > list.height);
+            compare(list.height % 44, 0);
+            verify(list.mapToItem(page, 0, list.height).y <= error.mapToItem(page, 0, 0).y);
+            verify(child(panel(page), "leftoversScrollBar").visible);
+        }
+
         function test_successfulUninstallRecordsAndDropsTheProgram() {
             const page = openPage();
             closeToast();

@@ -130,6 +130,33 @@ Item {
             }
         }
 
+        function test_currentDestinationStaysInSight_data() {
+            return [
+                { tag: "English", language: "en" },
+                { tag: "Persian", language: "fa" }
+            ];
+        }
+
+        // On a short window the current destination is in sight, whether it
+        // was chosen before the window was made or after.
+        function test_currentDestinationStaysInSight(data) {
+            useLanguage(data.language);
+            NavNotifier.section = AppSection.Disk;
+            const shell = createTemporaryObject(shellComponent, stage, { width: 980, height: 640 });
+            const list = findChild(shell, "destinations");
+            tryVerify(() => list.contentHeight > list.height);
+            const inSight = name => {
+                const item = findChild(shell, name);
+                const top = item.mapToItem(list, 0, 0).y;
+                return top >= 0 && top + item.height <= list.height;
+            };
+            tryVerify(() => inSight("nav.disk"), 2000, "the current destination is out of sight");
+            NavNotifier.section = AppSection.Dashboard;
+            tryVerify(() => inSight("nav.dashboard"));
+            NavNotifier.section = AppSection.Optimize;
+            tryVerify(() => inSight("nav.optimize"));
+        }
+
         function test_sidebarShowsTheSystemDiskOfTheSummary() {
             const shell = createTemporaryObject(shellComponent, stage);
             tryVerify(() => findChild(shell, "diskName") !== null);
