@@ -264,8 +264,9 @@ Item {
             const list = child(panel(page), "leftovers");
             verify(list.height > 0 && list.contentHeight > list.height);
             compare(list.height % 44, 0);
-            verify(list.mapToItem(page, 0, list.height).y <= error.mapToItem(page, 0, 0).y);
-            verify(child(panel(page), "leftoversScrollBar").visible);
+            // Laid out once the error has taken its place.
+            tryVerify(() => list.mapToItem(page, 0, list.height).y <= error.mapToItem(page, 0, 0).y);
+            tryVerify(() => child(panel(page), "leftoversScrollBar").visible);
         }
 
         function test_successfulUninstallRecordsAndDropsTheProgram() {
