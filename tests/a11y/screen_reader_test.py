@@ -64,7 +64,7 @@ CASES = [
     dict(page="apps", state="apps-error", figures=[]),
     dict(page="optimize", state="optimize-pressure",
          figures=["89%", "14.8 GB / 16.6 GB", "firefox-esr, 2.4 GB", "Nextcloud"], progress=True),
-    dict(page="settings", figures=["Large file threshold", "Total space freed"]),
+    dict(page="settings", figures=["Minimum size of large files", "Total space freed"]),
     dict(page="about", figures=["Version 1.0.0", "Orvane Project"]),
 ]
 # The same rules hold in Persian: a few destinations prove it.

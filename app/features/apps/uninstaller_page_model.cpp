@@ -128,15 +128,7 @@ void UninstallerPageModel::closePanel() {
 }
 
 int UninstallerPageModel::taskStage() const {
-    if (!error().isEmpty()) return ui::UiRules::Failed;
-    switch (body()) {
-    case Loading:
-        return ui::UiRules::Running;
-    case List:
-        return ui::UiRules::Finished;
-    default:
-        return ui::UiRules::Idle;
-    }
+    return ui::UiRules::stageOf(!error().isEmpty(), body() == Loading, body() == List);
 }
 
 QString UninstallerPageModel::taskDetail() const {

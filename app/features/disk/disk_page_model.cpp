@@ -320,15 +320,7 @@ void DiskPageModel::deleteSelected(bool toTrash) {
 }
 
 int DiskPageModel::taskStage() const {
-    if (!error().isEmpty()) return ui::UiRules::Failed;
-    switch (body()) {
-    case Scanning:
-        return ui::UiRules::Running;
-    case Map:
-        return ui::UiRules::Finished;
-    default:
-        return ui::UiRules::Idle;
-    }
+    return ui::UiRules::stageOf(!error().isEmpty(), body() == Scanning, body() == Map);
 }
 
 QString DiskPageModel::taskDetail() const {

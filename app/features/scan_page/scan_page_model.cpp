@@ -55,16 +55,9 @@ QString ScanPageModel::error() const {
 }
 
 int ScanPageModel::taskStage() const {
-    if (!error().isEmpty()) return ui::UiRules::Failed;
-    switch (body()) {
-    case ScanPageBody::Scanning:
-        return ui::UiRules::Running;
-    case ScanPageBody::AllClear:
-    case ScanPageBody::Results:
-        return ui::UiRules::Finished;
-    default:
-        return ui::UiRules::Idle;
-    }
+    const ScanPageBody::Value shown = body();
+    return ui::UiRules::stageOf(!error().isEmpty(), shown == ScanPageBody::Scanning,
+                                shown == ScanPageBody::AllClear || shown == ScanPageBody::Results);
 }
 
 QString ScanPageModel::taskDetail() const {

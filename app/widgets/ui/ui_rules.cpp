@@ -109,6 +109,10 @@ QString UiRules::fileRowAccessibleName(const QString& name, qint64 size, bool se
         {{QStringLiteral("name"), name}, {QStringLiteral("size"), fmtBytes(texts(), size)}});
 }
 
+UiRules::TaskStage UiRules::stageOf(bool failed, bool running, bool finished) {
+    return failed ? Failed : running ? Running : finished ? Finished : Idle;
+}
+
 QString UiRules::taskAnnouncement(int stage, const QString& detail) const {
     const char* key = nullptr;
     switch (stage) {

@@ -68,6 +68,8 @@ class UiRules : public QObject {
     enum TaskStage { Idle, Running, Finished, Failed };
     Q_ENUM(TaskStage)
     Q_INVOKABLE QString taskAnnouncement(int stage, const QString& detail) const;
+    // The stage of a page's task: a failure, else running, else finished.
+    static TaskStage stageOf(bool failed, bool running, bool finished);
     Q_INVOKABLE QString spokenName(const QVariantList& parts) const;
     Q_INVOKABLE QString appIconLetter(const QString& name) const;
     Q_INVOKABLE QString folderPillText(const QString& path) const;
