@@ -2,9 +2,11 @@
 
 #include "../../platform/linux/deletion_target_parts.h"
 #include "../../platform/linux/folder_names.h"
+#include "../../platform/linux/open_beneath.h"
 #include "../../platform/linux/remove_tree.h"
 #include "../../platform/linux/unique_fd.h"
 #include "../../platform/platform.h"
+#include "../history/history_record.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,6 +125,62 @@ std::string absolutePathAt(int folderFd, const std::string& name) {
     return (folder == "/" ? "" : folder) + "/" + name;
 }
 
+// An info file of the user's trash, never through a link; nothing for one
+// larger than a record can be.
+std::optional<std::string> readRecord(const std::string& path) {
+    constexpr std::size_t kMaxRecord = 64 * 1024;
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > kMaxRecord) return std::nullopt;
+    }
+}
+
+std::string_view restoreReason(int error) {
+    switch (error) {
+    case EXDEV:
+        return history_reason::kOtherDevice;
+    case EACCES:
+    case EPERM:
+        return history_reason::kDenied;
+    case EBUSY:
+        return history_reason::kInUse;
+    case EROFS:
+        return history_reason::kReadOnly;
+    case ELOOP:
+        return history_reason::kLink;
+    default:
+        return history_reason::kOther;
+    }
+}
+
+// The folder `path` (absolute), walked from "/" one name at a time without
+// following a link and made where it is missing; with errno set when it
+// cannot be reached (ELOOP: a link on the way, ENOTDIR: a file in the way).
+UniqueFd openParents(const std::string& path) {
+    UniqueFd folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const auto resolution = platform::availableResolution();
+    std::size_t start = 1;
+    while (folder && start < path.size()) {
+        const auto end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        start = end + 1;
+        if (name.empty()) continue;
+        UniqueFd next = platform::openFolderBeneath(folder.get(), name, resolution, true);
+        if (!next && errno == ENOENT && ::mkdirat(folder.get(), name.c_str(), 0777) == 0)
+            next = platform::openFolderBeneath(folder.get(), name, resolution, true);
+        folder = std::move(next);
+    }
+    return folder;
+}
+
 bool emptyTrashDir(const TrashDir& dir) {
     bool ok = true;
     const UniqueFd filesFd = openFolder(dir.path + "/files");
@@ -168,14 +226,68 @@ bool FreedesktopTrash::emptyAll() {
     return ok;
 }
 
-RecycleOutcome FreedesktopTrash::recycle(const platform::DeletionTarget& target,
-                                         const platform::RemovalProgress& progress) {
+Recycled FreedesktopTrash::recycle(const platform::DeletionTarget& target, bool keep,
+                                   const platform::RemovalProgress& progress) {
     const auto& parts = target.parts();
     std::string absolute = absolutePathAt(parts.folder.get(), parts.name);
-    const auto item =
-        moveToTrash(parts.folder.get(), parts.name, absolute.empty() ? parts.path : absolute);
-    if (!item) return RecycleOutcome::NotMoved;
-    return purge(*item, progress) ? RecycleOutcome::Freed : RecycleOutcome::LeftInTrash;
+    if (absolute.empty()) absolute = parts.path;
+    const auto item = moveToTrash(parts.folder.get(), parts.name, absolute);
+    if (!item) return {};
+    if (!keep && purge(*item, progress)) return {RecycleOutcome::Freed, {}, {}};
+    return {RecycleOutcome::LeftInTrash, item->dir.path + "/files/" + item->entry,
+            std::move(absolute)};
+}
+
+std::optional<FreedesktopTrash::RecordedItem>
+FreedesktopTrash::recordedItem(const std::string& where) {
+    const auto filesAt = where.rfind("/files/");
+    if (filesAt == std::string::npos) return std::nullopt;
+    const std::string folder = where.substr(0, filesAt);
+    std::string entry = where.substr(filesAt + 7);
+    if (entry.empty() || entry == "." || entry == ".." || entry.find('/') != std::string::npos)
+        return std::nullopt;
+    for (auto& dir : userTrashDirs(m_environment)) {
+        if (dir.path != folder) continue;
+        const auto text = readRecord(dir.path + "/info/" + entry + std::string(kInfoSuffix));
+        const auto info = text ? parseTrashInfo(*text) : std::nullopt;
+        std::string origin;
+        if (info && dir.topdir.empty() && info->path.starts_with('/'))
+            origin = info->path;
+        else if (info && !dir.topdir.empty())
+            origin = (dir.topdir == "/" ? "" : dir.topdir) + "/" + info->path;
+        return RecordedItem{TrashedItem{std::move(dir), std::move(entry)}, std::move(origin)};
+    }
+    return std::nullopt;
+}
+
+bool FreedesktopTrash::holds(const std::string& where, const std::string& origin) {
+    const auto recorded = recordedItem(where);
+    return recorded && !recorded->origin.empty() && recorded->origin == origin && !isGone(where);
+}
+
+Restoral FreedesktopTrash::restore(const std::string& where, const std::string& origin,
+                                   bool dryRun) {
+    const auto recorded = recordedItem(where);
+    if (!recorded || recorded->origin.empty() || recorded->origin != origin || isGone(where))
+        return {RestoreOutcome::Gone, {}};
+    const auto slash = origin.rfind('/');
+    const std::string name = origin.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return {RestoreOutcome::Gone, {}};
+    if (dryRun) return {isGone(origin) ? RestoreOutcome::Restored : RestoreOutcome::Conflict, {}};
+    const UniqueFd parent = openParents(origin.substr(0, slash));
+    if (!parent && errno == ENOTDIR) return {RestoreOutcome::Conflict, {}};
+    if (!parent) return {RestoreOutcome::Failed, std::string(restoreReason(errno))};
+    const UniqueFd filesFd = openFolder(recorded->item.dir.path + "/files");
+    if (!filesFd) return {RestoreOutcome::Gone, {}};
+    if (!renameNoReplace(filesFd.get(), recorded->item.entry, parent.get(), name)) {
+        if (errno == EEXIST) return {RestoreOutcome::Conflict, {}};
+        if (errno == ENOENT) return {RestoreOutcome::Gone, {}};
+        return {RestoreOutcome::Failed, std::string(restoreReason(errno))};
+    }
+    const std::string infoFile =
+        recorded->item.dir.path + "/info/" + recorded->item.entry + std::string(kInfoSuffix);
+    ::unlink(infoFile.c_str());
+    return {RestoreOutcome::Restored, {}};
 }
 
 std::optional<FreedesktopTrash::TrashedItem>
