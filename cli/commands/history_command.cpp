@@ -49,7 +49,7 @@ int listRuns(const host::Value& reply, const Output& output) {
 
 // What became of an item, in a word or two.
 std::string outcomeText(const host::Value& item) {
-    const std::string outcome = textOf(item["outcome"]);
+    std::string outcome = textOf(item["outcome"]);
     if (outcome == "inTrash") return boolOf(item["restorable"]) ? "in trash" : "trash emptied";
     if (outcome == "failed") return "failed: " + textOf(item["reason"]);
     return outcome;

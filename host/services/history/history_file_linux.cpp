@@ -1,3 +1,4 @@
+#include "../../platform/linux/small_file.h"
 #include "../../platform/linux/unique_fd.h"
 #include "../../platform/linux/xdg_dirs.h"
 #include "../../platform/platform.h"
@@ -25,27 +26,6 @@ UniqueFd openLock(const std::string& folder) {
         ::open((folder + kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
 }
 
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-std::string readAll(int fd) {
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 // A crash can leave the last line without its line feed; it is ended, so
 // that the next line is not glued to it.
 void endTornLine(int fd) {
@@ -53,7 +33,7 @@ void endTornLine(int fd) {
     char last = '\n';
     if (::fstat(fd, &info) == 0 && info.st_size > 0 &&
         ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
-        writeAll(fd, "\n");
+        platform::writeWhole(fd, "\n");
 }
 
 } // namespace
@@ -87,13 +67,12 @@ bool HistoryFile::isOpen() const {
 }
 
 bool HistoryFile::append(std::string_view lines) {
-    return isOpen() && writeAll(m_state->file.get(), lines);
+    return isOpen() && platform::writeWhole(m_state->file.get(), lines);
 }
 
 std::string readHistoryText(const std::string& folder) {
     if (folder.empty()) return {};
-    const UniqueFd file(::open((folder + kFileName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    return file ? readAll(file.get()) : std::string();
+    return platform::readSmallFile(folder + kFileName).value_or(std::string());
 }
 
 bool trimHistory(const std::string& folder, std::size_t limit, std::size_t target) {
@@ -108,8 +87,8 @@ bool trimHistory(const std::string& folder, std::size_t limit, std::size_t targe
     const std::string temporary = folder + kTemporaryName;
     UniqueFd out(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-    const bool written =
-        out && writeAll(out.get(), kept) && ::fsync(out.get()) == 0 && ::close(out.release()) == 0;
+    const bool written = out && platform::writeWhole(out.get(), kept) && ::fsync(out.get()) == 0 &&
+                         ::close(out.release()) == 0;
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
@@ -121,13 +100,13 @@ std::string writeNewFile(const std::string& folder, const std::string& stem,
                          const std::string& extension, std::string_view text) {
     constexpr int kMaxAttempts = 1000;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-        const std::string path =
+        std::string path =
             folder + "/" + stem + (attempt > 1 ? "-" + std::to_string(attempt) : "") + extension;
         UniqueFd out(
             ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (!out && errno == EEXIST) continue;
         if (!out) return {};
-        if (!writeAll(out.get(), text) || ::close(out.release()) != 0) {
+        if (!platform::writeWhole(out.get(), text) || ::close(out.release()) != 0) {
             ::unlink(path.c_str());
             return {};
         }

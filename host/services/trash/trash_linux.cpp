@@ -4,6 +4,7 @@
 #include "../../platform/linux/folder_names.h"
 #include "../../platform/linux/open_beneath.h"
 #include "../../platform/linux/remove_tree.h"
+#include "../../platform/linux/small_file.h"
 #include "../../platform/linux/unique_fd.h"
 #include "../../platform/platform.h"
 #include "../history/history_record.h"
@@ -52,16 +53,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return platform::folderNames(dirFd.get(), complete);
 }
 
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The item's name in files/, cut (on a UTF-8 boundary) to leave room for a
 // counter and the info suffix; from the second attempt on, ".N" is added.
 std::string entryName(std::string_view name, int attempt) {
@@ -100,7 +91,7 @@ std::string writeAndMove(int parentFd, const std::string& name, const std::strin
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!out && errno == EEXIST) continue;
         if (!out) return {};
-        const bool written = writeAll(out.get(), text) && ::fsync(out.get()) == 0;
+        const bool written = platform::writeWhole(out.get(), text) && ::fsync(out.get()) == 0;
         if (!written || ::close(out.release()) != 0) {
             ::unlinkat(infoFd.get(), infoName.c_str(), 0);
             return {};
@@ -123,24 +114,6 @@ std::string absolutePathAt(int folderFd, const std::string& name) {
         return {};
     const std::string folder(target, static_cast<std::size_t>(length));
     return (folder == "/" ? "" : folder) + "/" + name;
-}
-
-// An info file of the user's trash, never through a link; nothing for one
-// larger than a record can be.
-std::optional<std::string> readRecord(const std::string& path) {
-    constexpr std::size_t kMaxRecord = 64 * 1024;
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd) return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > kMaxRecord) return std::nullopt;
-    }
 }
 
 std::string_view restoreReason(int error) {
@@ -248,7 +221,8 @@ FreedesktopTrash::recordedItem(const std::string& where) {
         return std::nullopt;
     for (auto& dir : userTrashDirs(m_environment)) {
         if (dir.path != folder) continue;
-        const auto text = readRecord(dir.path + "/info/" + entry + std::string(kInfoSuffix));
+        const auto text =
+            platform::readSmallFile(dir.path + "/info/" + entry + std::string(kInfoSuffix));
         const auto info = text ? parseTrashInfo(*text) : std::nullopt;
         std::string origin;
         if (info && dir.topdir.empty() && info->path.starts_with('/'))

@@ -1,4 +1,5 @@
 #include "../linux/child_process.h"
+#include "history_home_linux.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/history/history.h"
 #include "host/services/history/history_runs.h"
@@ -17,22 +18,11 @@
 using namespace orvane::host;
 using namespace orvane::host::services;
 using orvane::test::RecordingContext;
-using orvane::test::TempTree;
 namespace fs = std::filesystem;
 
 namespace {
 
-// A user of the test's own: a home trash and a history folder in the tree.
-struct Fixture {
-    TempTree tree;
-    FreedesktopTrash trash{TrashEnvironment{tree.text("data"), ::geteuid(), {}}};
-    std::string history = tree.text("state/orvane");
-
-    std::vector<HistoryRecord> records() const { return parseHistory(readHistoryText(history)); }
-    std::string real(const std::string& relative) const {
-        return fs::canonical(tree.root()).string() + "/" + relative;
-    }
-};
+using Fixture = orvane::test::HistoryHome;
 
 DeletionRequest request(std::vector<std::string> paths, bool toTrash = false, bool keep = false) {
     DeletionRequest made;

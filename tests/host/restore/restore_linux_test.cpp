@@ -1,3 +1,4 @@
+#include "../history/history_home_linux.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/history/history.h"
 #include "host/services/history/history_runs.h"
@@ -18,16 +19,14 @@
 
 using namespace orvane::host;
 using namespace orvane::host::services;
+using orvane::test::contentOf;
 using orvane::test::RecordingContext;
-using orvane::test::TempTree;
+using orvane::test::writeContent;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Fixture {
-    TempTree tree;
-    FreedesktopTrash trash{TrashEnvironment{tree.text("data"), ::geteuid(), {}}};
-    std::string history = tree.text("state/orvane");
+struct Fixture : orvane::test::HistoryHome {
     RecordingContext recording;
 
     // Deletes the paths (relative to the tree) into the bin, kept there, as
@@ -57,18 +56,6 @@ struct Fixture {
     }
 };
 
-std::string textOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The mode, and the modification and (unless told not to) access times to
 // the nanosecond.
 std::string stamp(const fs::path& path, bool withAccess = true) {
@@ -96,8 +83,8 @@ ValueList paths(const Fixture& fixture, const std::vector<std::string>& relative
 
 TEST(RestoreLinuxTest, ARunComesBackWithItsContentModeAndTimes) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/report.txt", "quarterly figures");
-    writeText(fixture.tree.root() / "items/album/one.jpg", "jpeg bytes");
+    writeContent(fixture.tree.root() / "items/report.txt", "quarterly figures");
+    writeContent(fixture.tree.root() / "items/album/one.jpg", "jpeg bytes");
     setStamp(fixture.tree.root() / "items/report.txt", 0640, 1'600'000'000);
     setStamp(fixture.tree.root() / "items/album/one.jpg", 0600, 1'500'000'000);
     setStamp(fixture.tree.root() / "items/album", 0750, 1'400'000'000);
@@ -120,8 +107,8 @@ TEST(RestoreLinuxTest, ARunComesBackWithItsContentModeAndTimes) {
     EXPECT_EQ(stamp(fixture.tree.root() / "items/report.txt"), reportStamp);
     EXPECT_EQ(stamp(fixture.tree.root() / "items/album/one.jpg"), photoStamp);
     EXPECT_EQ(stamp(fixture.tree.root() / "items/album", false), albumStamp);
-    EXPECT_EQ(textOf(fixture.tree.root() / "items/report.txt"), "quarterly figures");
-    EXPECT_EQ(textOf(fixture.tree.root() / "items/album/one.jpg"), "jpeg bytes");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items/report.txt"), "quarterly figures");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items/album/one.jpg"), "jpeg bytes");
     EXPECT_TRUE(fixture.trashed().empty());
     EXPECT_TRUE(fs::is_empty(fixture.tree.root() / "data/Trash/info"));
 
@@ -137,45 +124,45 @@ TEST(RestoreLinuxTest, ARunComesBackWithItsContentModeAndTimes) {
 
 TEST(RestoreLinuxTest, MissingFoldersOnTheWayBackAreMade) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/deep/er/notes.md", "# notes");
+    writeContent(fixture.tree.root() / "items/deep/er/notes.md", "# notes");
     fixture.trashKept({"items/deep/er/notes.md"}, "r1");
     fs::remove_all(fixture.tree.root() / "items/deep");
     const ValueMap restored = fixture.restore({{"run", "r1"}});
     EXPECT_EQ(restored.at("restored"), Value(paths(fixture, {"items/deep/er/notes.md"})));
-    EXPECT_EQ(textOf(fixture.tree.root() / "items/deep/er/notes.md"), "# notes");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items/deep/er/notes.md"), "# notes");
 }
 
 TEST(RestoreLinuxTest, AFileStandingAtThePathIsNeverReplaced) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/a.txt", "old");
-    writeText(fixture.tree.root() / "items/b.txt", "bee");
+    writeContent(fixture.tree.root() / "items/a.txt", "old");
+    writeContent(fixture.tree.root() / "items/b.txt", "bee");
     fixture.trashKept({"items/a.txt", "items/b.txt"}, "r1");
-    writeText(fixture.tree.root() / "items/a.txt", "written since");
+    writeContent(fixture.tree.root() / "items/a.txt", "written since");
     const ValueMap restored = fixture.restore({{"run", "r1"}});
     EXPECT_EQ(restored.at("conflict"), Value(paths(fixture, {"items/a.txt"})));
     EXPECT_EQ(restored.at("restored"), Value(paths(fixture, {"items/b.txt"})));
-    EXPECT_EQ(textOf(fixture.tree.root() / "items/a.txt"), "written since");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items/a.txt"), "written since");
     EXPECT_EQ(fixture.trashed(), std::vector<std::string>{"a.txt"});
     // Still restorable once the way is clear.
     fs::remove(fixture.tree.root() / "items/a.txt");
     EXPECT_EQ(fixture.restore({{"run", "r1"}}).at("restored"),
               Value(paths(fixture, {"items/a.txt"})));
-    EXPECT_EQ(textOf(fixture.tree.root() / "items/a.txt"), "old");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items/a.txt"), "old");
 }
 
 // Another program purged one item from the bin meanwhile: that item is
 // reported gone, the others come back, and nothing else in the bin moves.
 TEST(RestoreLinuxTest, AnItemPurgedMeanwhileIsReportedAndNothingElseIsTouched) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/a.txt", "a");
-    writeText(fixture.tree.root() / "items/b.txt", "b");
-    writeText(fixture.tree.root() / "other/c.txt", "c");
+    writeContent(fixture.tree.root() / "items/a.txt", "a");
+    writeContent(fixture.tree.root() / "items/b.txt", "b");
+    writeContent(fixture.tree.root() / "other/c.txt", "c");
     fixture.trashKept({"items/a.txt", "items/b.txt"}, "r1");
     fixture.trashKept({"other/c.txt"}, "r2");
     fs::remove(fixture.tree.root() / "data/Trash/files/a.txt");
     fs::remove(fixture.tree.root() / "data/Trash/info/a.txt.trashinfo");
     // An item of the same name trashed since by someone else is not ours.
-    writeText(fixture.tree.root() / "data/Trash/files/b.txt", "someone else's");
+    writeContent(fixture.tree.root() / "data/Trash/files/b.txt", "someone else's");
     {
         std::ofstream info(fixture.tree.root() / "data/Trash/info/b.txt.trashinfo");
         info << "[Trash Info]\nPath=/somewhere/else/b.txt\nDeletionDate=2030-01-01T00:00:00\n";
@@ -188,7 +175,7 @@ TEST(RestoreLinuxTest, AnItemPurgedMeanwhileIsReportedAndNothingElseIsTouched) {
     EXPECT_FALSE(fs::exists(fixture.tree.root() / "items/b.txt"));
     EXPECT_FALSE(fs::exists("/somewhere/else/b.txt"));
     EXPECT_EQ(fixture.trashed(), (std::vector<std::string>{"b.txt", "c.txt"}));
-    EXPECT_EQ(textOf(fixture.tree.root() / "data/Trash/files/b.txt"), "someone else's");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "data/Trash/files/b.txt"), "someone else's");
     const ValueMap listed = listHistoryIn(fixture.history, fixture.trash);
     EXPECT_EQ(listed.at("runs").as<ValueList>()[1]["restorable"], Value(std::int64_t{0}));
     EXPECT_EQ(listed.at("runs").as<ValueList>()[0]["restorable"], Value(std::int64_t{1}));
@@ -196,7 +183,7 @@ TEST(RestoreLinuxTest, AnItemPurgedMeanwhileIsReportedAndNothingElseIsTouched) {
 
 TEST(RestoreLinuxTest, ALinkOnTheWayBackFailsAndMovesNothing) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/sub/a.txt", "a");
+    writeContent(fixture.tree.root() / "items/sub/a.txt", "a");
     fixture.trashKept({"items/sub/a.txt"}, "r1");
     fs::remove_all(fixture.tree.root() / "items/sub");
     fixture.tree.folder("elsewhere");
@@ -211,10 +198,10 @@ TEST(RestoreLinuxTest, ALinkOnTheWayBackFailsAndMovesNothing) {
 
 TEST(RestoreLinuxTest, ADryRunSaysWhatWouldHappenAndChangesNothing) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/a.txt", "a");
-    writeText(fixture.tree.root() / "items/b.txt", "b");
+    writeContent(fixture.tree.root() / "items/a.txt", "a");
+    writeContent(fixture.tree.root() / "items/b.txt", "b");
     fixture.trashKept({"items/a.txt", "items/b.txt"}, "r1");
-    writeText(fixture.tree.root() / "items/b.txt", "new b");
+    writeContent(fixture.tree.root() / "items/b.txt", "new b");
     const std::string before = readHistoryText(fixture.history);
     const ValueMap plan = fixture.restore({{"run", "r1"}, {"dryRun", true}});
     EXPECT_EQ(plan.at("restored"), Value(paths(fixture, {"items/a.txt"})));
@@ -226,15 +213,15 @@ TEST(RestoreLinuxTest, ADryRunSaysWhatWouldHappenAndChangesNothing) {
 
 TEST(RestoreLinuxTest, APathComesBackFromItsNewestRunAndItemsOfARunOneByOne) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/a.txt", "first");
-    writeText(fixture.tree.root() / "items/b.txt", "b");
+    writeContent(fixture.tree.root() / "items/a.txt", "first");
+    writeContent(fixture.tree.root() / "items/b.txt", "b");
     fixture.trashKept({"items/a.txt", "items/b.txt"}, "r1");
-    writeText(fixture.tree.root() / "items/a.txt", "second");
+    writeContent(fixture.tree.root() / "items/a.txt", "second");
     fixture.trashKept({"items/a.txt"}, "r2");
 
     const ValueMap byPath = fixture.restore({{"paths", paths(fixture, {"items/a.txt"})}});
     EXPECT_EQ(byPath.at("restored"), Value(paths(fixture, {"items/a.txt"})));
-    EXPECT_EQ(textOf(fixture.tree.root() / "items/a.txt"), "second");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items/a.txt"), "second");
 
     const ValueMap one =
         fixture.restore({{"run", "r1"}, {"paths", paths(fixture, {"items/b.txt", "items/x"})}});
@@ -247,8 +234,8 @@ TEST(RestoreLinuxTest, APathComesBackFromItsNewestRunAndItemsOfARunOneByOne) {
 
 TEST(RestoreLinuxTest, ProgressCountsTheItemsAndTheBytesBack) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items/a.txt", "aaaa");
-    writeText(fixture.tree.root() / "items/b.txt", "bb");
+    writeContent(fixture.tree.root() / "items/a.txt", "aaaa");
+    writeContent(fixture.tree.root() / "items/b.txt", "bb");
     fixture.trashKept({"items/a.txt", "items/b.txt"}, "r1");
     RecordingContext recording;
     restoreItemsIn(recording.context(), Args(Value(ValueMap{{"run", "r1"}})), fixture.history,

@@ -22,26 +22,16 @@
 
 using namespace orvane::host;
 using namespace orvane::host::services;
+using orvane::test::contentOf;
 using orvane::test::RecordingContext;
 using orvane::test::RecycleBinFolder;
 using orvane::test::TempTree;
+using orvane::test::writeContent;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::int64_t kDeletedAt = 133'500'000'000'000'000;
-
-std::string textOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 FILETIME fileTime(std::int64_t ticks) {
     return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
@@ -110,8 +100,8 @@ TEST(RestoreWin32Test, ItemsComeBackWithTheirContentAttributesAndTimes) {
     Fixture fixture;
     const fs::path report = fixture.tree.root() / "items" / "report.txt";
     const fs::path album = fixture.tree.root() / "items" / "album";
-    writeText(report, "quarterly figures");
-    writeText(album / "one.jpg", "jpeg bytes");
+    writeContent(report, "quarterly figures");
+    writeContent(album / "one.jpg", "jpeg bytes");
     SetFileAttributesW(report.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
     setTimes(report, 131'000'000'000'000'000);
     setTimes(album / "one.jpg", 130'000'000'000'000'000);
@@ -125,8 +115,8 @@ TEST(RestoreWin32Test, ItemsComeBackWithTheirContentAttributesAndTimes) {
         << orvane::cli::toJson(Value(restored));
     EXPECT_EQ(stamp(report), reportStamp);
     EXPECT_EQ(stamp(album / "one.jpg"), photoStamp);
-    EXPECT_EQ(textOf(report), "quarterly figures");
-    EXPECT_EQ(textOf(album / "one.jpg"), "jpeg bytes");
+    EXPECT_EQ(contentOf(report), "quarterly figures");
+    EXPECT_EQ(contentOf(album / "one.jpg"), "jpeg bytes");
     for (const char* gone : {"$IABC123.txt", "$RABC123.txt", "$IDEF456", "$RDEF456"})
         EXPECT_FALSE(fixture.bin.has(gone)) << gone;
     const auto runs = foldHistory(parseHistory(readHistoryText(fixture.history)));
@@ -138,24 +128,24 @@ TEST(RestoreWin32Test, ItemsComeBackWithTheirContentAttributesAndTimes) {
 
 TEST(RestoreWin32Test, MissingFoldersOnTheWayBackAreMade) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items" / "deep" / "er" / "notes.md", "# notes");
+    writeContent(fixture.tree.root() / "items" / "deep" / "er" / "notes.md", "# notes");
     fixture.recycle("items/deep/er/notes.md", "NOTES1.md", "w1");
     fs::remove_all(fixture.tree.root() / "items" / "deep");
     const ValueMap restored = fixture.restore({{"run", "w1"}});
     EXPECT_EQ(restored.at("restored"), Value(fixture.paths({"items/deep/er/notes.md"})))
         << orvane::cli::toJson(Value(restored));
-    EXPECT_EQ(textOf(fixture.tree.root() / "items" / "deep" / "er" / "notes.md"), "# notes");
+    EXPECT_EQ(contentOf(fixture.tree.root() / "items" / "deep" / "er" / "notes.md"), "# notes");
 }
 
 TEST(RestoreWin32Test, AFileStandingAtThePathIsNeverReplaced) {
     Fixture fixture;
     const fs::path original = fixture.tree.root() / "items" / "a.txt";
-    writeText(original, "old");
+    writeContent(original, "old");
     fixture.recycle("items/a.txt", "AAAAAA.txt", "w1");
-    writeText(original, "written since");
+    writeContent(original, "written since");
     const ValueMap restored = fixture.restore({{"run", "w1"}});
     EXPECT_EQ(restored.at("conflict"), Value(fixture.paths({"items/a.txt"})));
-    EXPECT_EQ(textOf(original), "written since");
+    EXPECT_EQ(contentOf(original), "written since");
     EXPECT_TRUE(fixture.bin.has("$RAAAAAA.txt"));
     EXPECT_TRUE(fixture.bin.has("$IAAAAAA.txt"));
 }
@@ -165,9 +155,9 @@ TEST(RestoreWin32Test, AFileStandingAtThePathIsNeverReplaced) {
 // entries stay as they were.
 TEST(RestoreWin32Test, AnItemPurgedMeanwhileIsReportedAndNothingElseIsTouched) {
     Fixture fixture;
-    writeText(fixture.tree.root() / "items" / "a.txt", "a");
-    writeText(fixture.tree.root() / "items" / "b.txt", "b");
-    writeText(fixture.tree.root() / "items" / "c.txt", "c");
+    writeContent(fixture.tree.root() / "items" / "a.txt", "a");
+    writeContent(fixture.tree.root() / "items" / "b.txt", "b");
+    writeContent(fixture.tree.root() / "items" / "c.txt", "c");
     fixture.recycle("items/a.txt", "AAAAAA.txt", "w1");
     fixture.recycle("items/b.txt", "BBBBBB.txt", "w1");
     fixture.recycle("items/c.txt", "CCCCCC.txt", "w2");
