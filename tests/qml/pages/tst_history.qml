@@ -44,11 +44,18 @@ Item {
             return view;
         }
 
+        // A run's card, once the list has made it.
+        function card(view, run) {
+            let found = null;
+            tryVerify(() => (found = child(view, "run_" + run)) !== null);
+            return found;
+        }
+
         function openJunkRun(view) {
-            mouseClick(child(child(view, "run_b2c3d4e5"), "runHead"));
-            const items = child(child(view, "run_b2c3d4e5"), "runItems");
+            mouseClick(child(card(view, "b2c3d4e5"), "runHead"));
+            const items = child(card(view, "b2c3d4e5"), "runItems");
             tryVerify(() => items.count === 3);
-            tryCompare(child(child(view, "run_b2c3d4e5"), "runDrawer"), "height",
+            tryCompare(child(card(view, "b2c3d4e5"), "runDrawer"), "height",
                        Math.min(300, items.contentHeight + 12));
             return items;
         }
@@ -67,13 +74,13 @@ Item {
         function test_runsAreListedNewestFirstWithWhatCanBePutBack() {
             const view = openView();
             compare(child(view, "historyRuns").count, 2);
-            const junk = child(view, "run_b2c3d4e5");
+            const junk = card(view, "b2c3d4e5");
             compare(child(junk, "runSummary").text,
                     I18n.tr("common.items", { count: "3" }) + " · " + Fmt.fmtBytes(3000) + " · "
                     + I18n.tr("history.restorable", { count: "1" }));
             verify(child(junk, "runTitle").text.startsWith(I18n.tr("history.tools.junk")));
             verify(child(junk, "restoreRun").visible);
-            const cli = child(view, "run_a1b2c3d4");
+            const cli = card(view, "a1b2c3d4");
             verify(child(cli, "runTitle").text.startsWith(I18n.tr("history.tools.cli")));
             verify(!child(cli, "restoreRun").visible);
             verify(!child(view, "historyEmpty").visible);
@@ -92,7 +99,7 @@ Item {
                     I18n.tr("history.outcomes.failed", { reason: I18n.tr("history.reasons.denied") }));
             verify(!child(rows[2], "restoreItem").visible);
             // A second tap closes it.
-            mouseClick(child(child(view, "run_b2c3d4e5"), "runHead"));
+            mouseClick(child(card(view, "b2c3d4e5"), "runHead"));
             compare(HistoryNotifier.openRun, "");
         }
 
@@ -112,7 +119,7 @@ Item {
 
             Host.answer("restoreItems", { restored: [], conflict: ["/home/u/.cache/app"], gone: [],
                                           failed: [], reasons: [], restoredBytes: 0 });
-            mouseClick(child(child(view, "run_b2c3d4e5"), "restoreRun"));
+            mouseClick(child(card(view, "b2c3d4e5"), "restoreRun"));
             tryVerify(() => Ui.currentToast !== null);
             compare(Host.lastArguments("restoreItems"), { run: "b2c3d4e5" });
             compare(Ui.currentToast.message, I18n.tr("history.restoreMissed", { count: "1" }));
@@ -123,7 +130,7 @@ Item {
             const view = openView();
             Host.answer("pickFolder", "/home/u/Documents");
             Host.answer("exportHistoryRun", { ok: true, path: "/home/u/Documents/orvane-history-b2c3d4e5.csv" });
-            mouseClick(child(child(view, "run_b2c3d4e5"), "exportRun"));
+            mouseClick(child(card(view, "b2c3d4e5"), "exportRun"));
             tryVerify(() => Ui.currentToast !== null);
             compare(Host.lastArguments("exportHistoryRun"), { run: "b2c3d4e5", folder: "/home/u/Documents" });
             compare(Ui.currentToast.message,
@@ -132,7 +139,7 @@ Item {
             // A dialog cancelled writes nothing.
             const exports = Host.callCount("exportHistoryRun");
             Host.answer("pickFolder", null);
-            mouseClick(child(child(view, "run_a1b2c3d4"), "exportRun"));
+            mouseClick(child(card(view, "a1b2c3d4"), "exportRun"));
             wait(50);
             compare(Host.callCount("exportHistoryRun"), exports);
         }
@@ -149,7 +156,7 @@ Item {
             const view = openView();
             let left = 0;
             view.backAction = () => ++left;
-            const head = child(child(view, "run_b2c3d4e5"), "runHead");
+            const head = child(card(view, "b2c3d4e5"), "runHead");
             compare(head.Accessible.role, Accessible.Button);
             verify(head.Accessible.name.startsWith(I18n.tr("history.tools.junk")));
             verify(head.Accessible.name.indexOf(I18n.tr("history.restorable", { count: "1" })) > 0);
@@ -167,7 +174,7 @@ Item {
             const view = openView();
             I18n.locale = "fa";
             tryVerify(() => Theme.isRtl);
-            const junk = child(view, "run_b2c3d4e5");
+            const junk = card(view, "b2c3d4e5");
             verify(child(junk, "runTitle").text.startsWith(I18n.tr("history.tools.junk")));
             verify(child(junk, "runSummary").text.indexOf("۳") >= 0);
             compare(child(view, "historyBack").iconName, "arrow_forward");
