@@ -55,6 +55,8 @@ int runSubcommands(std::vector<std::string> words) {
     addStartupCommand(app, invocation);
     addMemoryCommand(app, invocation);
     addInfoCommand(app, invocation);
+    addHistoryCommand(app, invocation);
+    addRestoreCommand(app, invocation);
     addCallCommand(app, callWords);
 
     try {

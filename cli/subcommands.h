@@ -1,8 +1,8 @@
 #pragma once
 
 // orvane-cli's subcommands for people (junk, large, dupes, disk, apps,
-// leftovers, startup, memory, info), read with CLI11; 'call' is listed there
-// too and handed to its own command line.
+// leftovers, startup, memory, info, history, restore), read with CLI11;
+// 'call' is listed there too and handed to its own command line.
 
 #include <string>
 #include <vector>

@@ -5,10 +5,12 @@
 #include "services/deletion/delete_items.h"
 #include "services/disk/disk.h"
 #include "services/duplicates/duplicates.h"
+#include "services/history/history.h"
 #include "services/junk/junk_scan.h"
 #include "services/large_files/large_files.h"
 #include "services/leftovers/leftovers.h"
 #include "services/memory/memory.h"
+#include "services/restore/restore.h"
 #include "services/shell/shell.h"
 #include "services/size_of/size_of.h"
 #include "services/startup/startup.h"
@@ -55,6 +57,15 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"deleteItems", false, services::deleteItems},
     WorkerMethod{"emptyTrash", false, services::emptyTrash},
     WorkerMethod{"sizeOf", false, services::sizeOf},
+    // The deletion history (services/history/history.h) and the restore from
+    // the bin (services/restore/restore.h). Their tool names ("junk",
+    // "large", "dupes", "disk", "leftovers", "cli", "other"), outcomes
+    // ("removed", "inTrash", "failed", "restored") and reasons are those of
+    // services/history/history_record.h.
+    WorkerMethod{"listHistory", false, services::listHistory},
+    WorkerMethod{"historyRun", false, services::historyRun},
+    WorkerMethod{"exportHistoryRun", false, services::exportHistoryRun},
+    WorkerMethod{"restoreItems", false, services::restoreItems},
 };
 
 template <typename Table> auto* findByName(const Table& table, std::string_view name) {

@@ -28,5 +28,7 @@ void addAppsCommands(CLI::App& app, Invocation& invocation);
 void addStartupCommand(CLI::App& app, Invocation& invocation);
 void addMemoryCommand(CLI::App& app, Invocation& invocation);
 void addInfoCommand(CLI::App& app, Invocation& invocation);
+void addHistoryCommand(CLI::App& app, Invocation& invocation);
+void addRestoreCommand(CLI::App& app, Invocation& invocation);
 
 } // namespace orvane::cli

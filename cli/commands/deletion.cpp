@@ -1,8 +1,9 @@
 #include "cli/commands/deletion.h"
 
+#include "cli/commands/consent.h"
 #include "cli/commands/host_reply.h"
 #include "cli/exit_status.h"
-#include "cli/platform/terminal.h"
+#include "host/services/history/history_record.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -10,28 +11,28 @@
 namespace orvane::cli {
 namespace {
 
-host::ValueMap callArguments(const DeletionPlan& plan) {
+host::ValueMap callArguments(const DeletionPlan& plan, const DeletionFlags& flags) {
     host::ValueList paths(plan.paths.begin(), plan.paths.end());
-    host::ValueMap arguments{{"paths", std::move(paths)}, {"toTrash", plan.toTrash}};
+    host::ValueMap arguments{{"paths", std::move(paths)},
+                             {"toTrash", plan.toTrash || flags.keep},
+                             {"keepInTrash", flags.keep},
+                             {"tool", "cli"}};
     if (!plan.roots.empty())
         arguments.emplace("roots", host::ValueList(plan.roots.begin(), plan.roots.end()));
     return arguments;
 }
 
-enum class Consent { Given, Declined, Unaskable };
-
-Consent askConsent(const Output& output, const DeletionPlan& plan) {
-    if (!isTerminal(Stream::In)) return Consent::Unaskable;
-    std::cout << std::flush;
-    std::cerr << "Delete " << plan.paths.size() << (plan.paths.size() == 1 ? " item" : " items")
-              << " (" << output.size(plan.bytes) << ")"
-              << (plan.toTrash ? " through the trash" : " permanently") << "? [y/N] " << std::flush;
-    std::string answer;
-    if (!std::getline(std::cin, answer)) return Consent::Declined;
-    return answer == "y" || answer == "Y" || answer == "yes" ? Consent::Given : Consent::Declined;
+Question question(const Output& output, const DeletionPlan& plan, const DeletionFlags& flags) {
+    const std::string how = flags.keep     ? " to the trash, to stay there"
+                            : plan.toTrash ? " through the trash"
+                                           : " permanently";
+    return {"Delete " + std::to_string(plan.paths.size()) +
+                (plan.paths.size() == 1 ? " item" : " items") + " (" + output.size(plan.bytes) +
+                ")" + how + "?",
+            "deleted", "delete without asking", "see what would go"};
 }
 
-int report(const Output& output, const host::Value& reply) {
+int report(const Output& output, const host::Value& reply, const std::string& run, bool kept) {
     const auto& failed = listOf(reply["failed"]);
     const auto& inTrash = listOf(reply["inTrash"]);
     if (output.json()) {
@@ -40,9 +41,11 @@ int report(const Output& output, const host::Value& reply) {
     }
     std::cout << "Freed " << output.bold(output.size(intOf(reply["freed"]))) << ".\n";
     if (!inTrash.empty()) {
-        std::cout << "Left in the trash (" << output.size(intOf(reply["inTrashBytes"])) << "):\n";
+        std::cout << (kept ? "Kept in the trash" : "Left in the trash") << " ("
+                  << output.size(intOf(reply["inTrashBytes"])) << "):\n";
         for (const auto& path : inTrash)
             std::cout << "  " << textOf(path) << '\n';
+        if (kept) std::cout << "Put them back with: orvane-cli restore " << run << '\n';
     }
     if (!failed.empty()) {
         std::cout << output.red("Not deleted") << " (" << failed.size() << "):\n";
@@ -57,6 +60,9 @@ int report(const Output& output, const host::Value& reply) {
 void addDeletionFlags(CLI::App& command, DeletionFlags& flags) {
     command.add_flag("--trash", flags.toTrash,
                      "go through the trash (the items are then emptied from it)");
+    command.add_flag("--keep-in-trash", flags.keep,
+                     "move the items to the trash and leave them there, for 'orvane-cli "
+                     "restore'");
     command.add_flag("--dry-run", flags.dryRun,
                      "print the paths that would be deleted, one a line; delete nothing");
     command.add_flag("-y,--yes", flags.yes, "delete without asking");
@@ -64,38 +70,30 @@ void addDeletionFlags(CLI::App& command, DeletionFlags& flags) {
 
 std::optional<int> refusal(const Output& output, const DeletionPlan& plan,
                            const DeletionFlags& flags) {
-    if (flags.dryRun || flags.yes || plan.paths.empty()) return std::nullopt;
-    switch (askConsent(output, plan)) {
-    case Consent::Given:
-        return std::nullopt;
-    case Consent::Declined:
-        std::cerr << "Nothing deleted.\n";
-        return kExitOk;
-    case Consent::Unaskable:
-        break;
-    }
-    complain("nothing deleted: there is no terminal to ask on; add --yes to delete without "
-             "asking, or --dry-run to see what would go");
-    return kExitUsage;
+    if (flags.dryRun || plan.paths.empty()) return std::nullopt;
+    return refuseUnlessAgreed(question(output, plan, flags), flags.yes);
 }
 
 int carryOut(HostSession& session, const Output& output, const DeletionPlan& plan,
              const DeletionFlags& flags) {
+    host::ValueMap arguments = callArguments(plan, flags);
     if (flags.dryRun) {
         if (output.json()) {
-            output.writeJson(callArguments(plan));
+            output.writeJson(arguments);
         } else {
             for (const auto& path : plan.paths)
                 std::cout << path << '\n';
         }
         return kExitOk;
     }
+    const std::string run = host::services::newRunId();
+    arguments.emplace("run", run);
     // An empty list still goes to the host, so that --json prints its reply.
     int failure = kExitOk;
-    const auto reply =
-        replyOf(session.call("deleteItems", callArguments(plan), "delete"), "deleteItems", failure);
+    const auto reply = replyOf(session.call("deleteItems", std::move(arguments), "delete"),
+                               "deleteItems", failure);
     if (!reply) return failure;
-    return report(output, *reply);
+    return report(output, *reply, run, flags.keep);
 }
 
 } // namespace orvane::cli

@@ -1,12 +1,15 @@
 #pragma once
 
 // The end of every clean-up the CLI offers (junk clean, dupes --delete): the
-// paths go to the host's "deleteItems" in one call, exactly as listed.
+// paths go to the host's "deleteItems" in one call, exactly as listed, as one
+// run of the deletion history (tool "cli"); with --keep-in-trash they go to
+// the trash and stay there, for 'orvane-cli restore RUN'.
 //
-// --dry-run prints those paths, one a line, and deletes nothing (with
-// --json: the arguments the call would get). Otherwise the user is asked on
-// the terminal unless --yes was given; with neither a terminal nor --yes
-// nothing is deleted and the status is 2.
+// --dry-run prints those paths, one a line, and deletes nothing and records
+// nothing (with --json: the arguments the call would get, but the run id,
+// which is made when it runs). Otherwise the user is asked on the terminal
+// unless --yes was given; with neither a terminal nor --yes nothing is
+// deleted and the status is 2.
 
 #include "cli/host_session.h"
 #include "cli/output/output.h"
@@ -32,6 +35,7 @@ struct DeletionPlan {
 
 struct DeletionFlags {
     bool toTrash = false;
+    bool keep = false; // --keep-in-trash: to the trash, and left there
     bool dryRun = false;
     bool yes = false;
 };

@@ -2,9 +2,9 @@
 
 _orvane_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local commands="junk large dupes disk apps leftovers startup memory info call"
+    local commands="junk large dupes disk apps leftovers startup memory info history restore call"
     local global="--json --bytes --help --version"
-    local deletion="--trash --dry-run --yes"
+    local deletion="--trash --keep-in-trash --dry-run --yes"
 
     # The command and its own subcommand, as typed so far.
     local command="" sub="" word i
@@ -45,8 +45,10 @@ _orvane_cli() {
         leftovers) words="--publisher" ;;
         startup) [[ -z $sub ]] && words="enable disable remove" ;;
         memory) [[ -z $sub ]] && words="free" ;;
+        history) words="--csv" ;;
+        restore) words="--dry-run --yes" ;;
         call)
-            [[ -z $sub ]] && words="cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf" || words="--events --cancel-after"
+            [[ -z $sub ]] && words="cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf listHistory historyRun exportHistoryRun restoreItems" || words="--events --cancel-after"
             ;;
     esac
     [[ -n $command ]] && words="$words --json --bytes --help"

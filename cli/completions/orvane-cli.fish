@@ -1,6 +1,6 @@
 # fish completion for orvane-cli
 
-set -l commands junk large dupes disk apps leftovers startup memory info call
+set -l commands junk large dupes disk apps leftovers startup memory info history restore call
 complete -c orvane-cli -f
 complete -c orvane-cli -l json -d "Print the host's reply as JSON"
 complete -c orvane-cli -l bytes -d 'Print sizes as exact byte counts'
@@ -16,6 +16,8 @@ complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a leftove
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a startup -d 'Programs started at sign-in'
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a memory -d 'Memory use, or free it'
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a info -d 'System, memory and disks'
+complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a history -d 'The deletions made'
+complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a restore -d 'Put back from the trash'
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a call -d 'One raw call to the host'
 
 complete -c orvane-cli -n "__fish_seen_subcommand_from junk; and not __fish_seen_subcommand_from clean" -a clean -d 'Delete the junk'
@@ -23,6 +25,7 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from clean" -l only -x -d 'Cle
     -a 'temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld'
 for command in clean dupes
     complete -c orvane-cli -n "__fish_seen_subcommand_from $command" -l trash -d 'Go through the trash'
+    complete -c orvane-cli -n "__fish_seen_subcommand_from $command" -l keep-in-trash -d 'Leave the items in the trash'
     complete -c orvane-cli -n "__fish_seen_subcommand_from $command" -l dry-run -d 'Print what would be deleted'
     complete -c orvane-cli -n "__fish_seen_subcommand_from $command" -s y -l yes -d 'Delete without asking'
 end
@@ -39,6 +42,10 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from leftovers" -l publisher -
 complete -c orvane-cli -n "__fish_seen_subcommand_from startup; and not __fish_seen_subcommand_from enable disable remove" \
     -a 'enable disable remove'
 complete -c orvane-cli -n "__fish_seen_subcommand_from memory; and not __fish_seen_subcommand_from free" -a free -d 'Release memory'
+complete -c orvane-cli -n "__fish_seen_subcommand_from history" -l csv -d 'The run as comma-separated values'
+complete -c orvane-cli -n "__fish_seen_subcommand_from restore" -F
+complete -c orvane-cli -n "__fish_seen_subcommand_from restore" -l dry-run -d 'Print what would come back'
+complete -c orvane-cli -n "__fish_seen_subcommand_from restore" -s y -l yes -d 'Restore without asking'
 complete -c orvane-cli -n "__fish_seen_subcommand_from call" -l events -d 'Print progress events'
 complete -c orvane-cli -n "__fish_seen_subcommand_from call" -l cancel-after -x -d 'Send cancel after milliseconds'
-complete -c orvane-cli -n "__fish_seen_subcommand_from call" -a 'cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf'
+complete -c orvane-cli -n "__fish_seen_subcommand_from call" -a 'cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf listHistory historyRun exportHistoryRun restoreItems'

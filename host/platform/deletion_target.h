@@ -37,11 +37,23 @@ struct TreeSize {
     bool holdsMount = false;
 };
 
+// Why something of a target stayed: the first trouble the removal met.
+enum class RemovalFault {
+    None,
+    Denied,      // no permission
+    InUse,       // another program holds it
+    ReadOnly,    // a read-only file system
+    MountInside, // a mount point lies inside and stays
+    Other,
+};
+
 struct Removal {
     // Nothing of the target is left.
     bool complete = true;
     // Bytes of the regular files removed, counted as each went.
     std::int64_t bytes = 0;
+    // None when complete.
+    RemovalFault fault = RemovalFault::None;
 };
 
 // Told now and then, during a long removal, of the bytes removed so far.

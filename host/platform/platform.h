@@ -26,6 +26,10 @@ std::string profileFolder();
 // 520 UTF-16 units or longer.
 std::string envVar(std::string_view name);
 
+// Makes the folder and every missing folder above it, for the user alone
+// where the system has modes (0700). True when the folder is there.
+bool makeFolders(const std::string& path);
+
 // Last-write time in whole seconds since 1970, following links; 0 when it
 // cannot be read.
 std::int64_t modifiedTime(const std::string& path);

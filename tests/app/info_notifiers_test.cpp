@@ -1,4 +1,5 @@
 #include "core/i18n/i18n.h"
+#include "core/providers/history_notifier.h"
 #include "core/providers/memory_notifier.h"
 #include "core/providers/startup_notifier.h"
 #include "support/awaited.h"
@@ -25,7 +26,8 @@ const QByteArray kFailure = R"({"error": {"code": "E", "message": "unavailable"}
 
 } // namespace
 
-// System summary, memory and startup items: loading, value and failure.
+// System summary, memory, startup items and the deletion history: loading,
+// value and failure.
 class InfoNotifiersTest : public QObject {
     Q_OBJECT
 
@@ -42,6 +44,8 @@ class InfoNotifiersTest : public QObject {
     void startupAsksInTheInterfaceLanguageAndFollowsIt();
     void startupChangesFollowTheHost_data();
     void startupChangesFollowTheHost();
+    void historyKeepsItsRunsOnAFailedReloadAndTheLatestRunOpen();
+    void historyRestoreReadsTheRunsAgainBeforeItTells();
 
   private:
     std::unique_ptr<test::ScriptedApp> m_app;
@@ -178,6 +182,55 @@ void InfoNotifiersTest::startupChangesFollowTheHost() {
     QCOMPARE(removed.at(0).at(1).toBool(), ok);
     QCOMPARE(startup.state().value->size(), ok ? 1 : 2);
     QCOMPARE(startup.items()->rowCount(), ok ? 1 : 2);
+}
+
+void InfoNotifiersTest::historyKeepsItsRunsOnAFailedReloadAndTheLatestRunOpen() {
+    HistoryNotifier history(m_app->bridge, nullptr);
+    QVERIFY(m_app->host.load(
+        script("listHistory", R"([{"reply": {"runs": [{"run": "r1"}, {"run": "r2"}]}},
+        {"error": {"code": "E", "message": "unreadable"}}])")));
+    QVERIFY(m_app->host.load(script("historyRun", R"([
+        {"delayMs": 30, "reply": {"ok": true, "run": "r1", "items": [{"path": "/one"}]}},
+        {"reply": {"ok": true, "run": "r2", "items": [{"path": "/two"}, {"path": "/three"}]}}])")));
+    history.reload();
+    QVERIFY(QTest::qWaitFor([&] { return history.loaded() && !history.loading(); }));
+    QCOMPARE(history.runs()->rowCount(), 2);
+    history.reload();
+    QVERIFY(QTest::qWaitFor([&] { return !history.loading(); }));
+    QCOMPARE(history.error(), "E: unreadable");
+    QCOMPARE(history.runs()->rowCount(), 2);
+
+    // r1's items come after r2 was opened: only r2's are shown.
+    history.open("r1");
+    history.open("r2");
+    QVERIFY(history.openLoading());
+    QVERIFY(QTest::qWaitFor([&] { return !history.openLoading(); }));
+    QSignalSpy changed(&history, &HistoryNotifier::stateChanged);
+    QVERIFY(!changed.wait(100)); // r1's late answer changes nothing
+    QCOMPARE(history.openRun(), "r2");
+    QCOMPARE(history.openItems()->rowCount(), 2);
+    history.open("r2");
+    QCOMPARE(history.openRun(), "");
+    QCOMPARE(history.openItems()->rowCount(), 0);
+}
+
+void InfoNotifiersTest::historyRestoreReadsTheRunsAgainBeforeItTells() {
+    HistoryNotifier history(m_app->bridge, nullptr);
+    QVERIFY(m_app->host.load(
+        script("listHistory", R"({"reply": {"runs": [{"run": "r1", "restorable": 1}]}})")));
+    QVERIFY(m_app->host.load(
+        script("restoreItems", R"({"delayMs": 10, "reply": {"restored": ["/a"]}})")));
+    QSignalSpy finished(&history, &HistoryNotifier::restoreFinished);
+    history.restoreItem("r1", "/a");
+    QVERIFY(history.busy());
+    history.restoreRun("r1"); // ignored while busy
+    QVERIFY(finished.wait());
+    QCOMPARE(m_app->host.callCount("restoreItems"), 1);
+    QCOMPARE(m_app->host.lastArguments("restoreItems"),
+             host::Value(host::ValueMap{{"run", "r1"}, {"paths", host::ValueList{"/a"}}}));
+    QCOMPARE(m_app->host.callCount("listHistory"), 1);
+    QCOMPARE(history.runs()->rowCount(), 1);
+    QVERIFY(!history.busy());
 }
 
 QTEST_GUILESS_MAIN(InfoNotifiersTest)

@@ -35,6 +35,7 @@ class NativeBridgeTest : public QObject {
     void junkReportDropsEmptyCategoriesInHostOrder();
     void deleteAndStartupReadOkDifferently();
     void failedPathsReadAsText();
+    void historyAndRestoreRepliesRead();
     void systemDiskIsTheMarkedOneElseTheFirst_data();
     void systemDiskIsTheMarkedOneElseTheFirst();
     void brokenIconsNeverFailTheList();
@@ -142,7 +143,7 @@ void NativeBridgeTest::deleteAndStartupReadOkDifferently() {
     replyWith(m_app->host, "setStartupItem", "{}");
     Awaited<DeleteResult> deleted;
     Awaited<bool> set;
-    m_app->bridge.deleteItems(this, {"/a"}, false, {}, deleted.done());
+    m_app->bridge.deleteItems(this, {"/a"}, {}, {}, deleted.done());
     m_app->bridge.setStartupItem(this, StartupItem{}, true, set.done());
     QVERIFY(deleted.wait());
     QVERIFY(set.wait());
@@ -156,13 +157,47 @@ void NativeBridgeTest::failedPathsReadAsText() {
               R"({"ok": false, "failed": ["/a", 7, true], "error": "denied",
                   "inTrash": ["/b"], "inTrashBytes": 3})");
     Awaited<DeleteResult> got;
-    m_app->bridge.deleteItems(this, {"/a"}, true, {}, got.done());
+    m_app->bridge.deleteItems(this, {"/a"}, {true, false, {}, {}}, {}, got.done());
     QVERIFY(got.wait());
     QCOMPARE(got.value().failed, QStringList({"/a", "7", "true"}));
     QCOMPARE(got.value().ok, false);
     QCOMPARE(got.value().error, "denied");
     QCOMPARE(got.value().inTrash, QStringList({"/b"}));
     QCOMPARE(got.value().inTrashBytes, 3);
+}
+
+void NativeBridgeTest::historyAndRestoreRepliesRead() {
+    replyWith(m_app->host, "listHistory", R"({"runs": [
+        {"run": "b2", "time": 1700000100, "tool": "junk", "items": 3, "bytes": 30,
+         "removed": 1, "inTrash": 2, "failed": 0, "restored": 0, "restorable": 1,
+         "restorableBytes": 10},
+        {"run": "a1", "tool": "cli"}]})");
+    replyWith(m_app->host, "historyRun", R"({"ok": true, "run": "b2", "tool": "junk", "items": [
+        {"path": "/t/1", "bytes": 10, "outcome": "inTrash", "where": "/T/files/1",
+         "reason": "", "restorable": true},
+        {"path": "/t/2", "bytes": 0, "outcome": "failed", "reason": "denied"}]})");
+    replyWith(m_app->host, "restoreItems", R"({"restored": ["/t/1"], "conflict": ["/t/3"],
+        "gone": [], "failed": ["/t/4"], "reasons": ["link"], "restoredBytes": 10})");
+    Awaited<QList<HistoryRunSummary>> runs;
+    Awaited<HistoryRunDetail> run;
+    Awaited<RestoreResult> restored;
+    m_app->bridge.listHistory(this, runs.done());
+    m_app->bridge.historyRun(this, "b", run.done());
+    m_app->bridge.restoreItems(this, "b2", {}, restored.done());
+    QVERIFY(runs.wait() && run.wait() && restored.wait());
+    QCOMPARE(runs.value().size(), 2);
+    QCOMPARE(runs.value()[0].restorable, 1);
+    QCOMPARE(runs.value()[0].restorableBytes, 10);
+    QCOMPARE(runs.value()[1].tool, "cli");
+    QCOMPARE(runs.value()[1].items, 0);
+    QVERIFY(run.value().ok);
+    QCOMPARE(run.value().items.size(), 2);
+    QVERIFY(run.value().items[0].restorable);
+    QCOMPARE(run.value().items[1].reason, "denied");
+    QCOMPARE(restored.value().restored, QStringList({"/t/1"}));
+    QCOMPARE(restored.value().missedCount(), 2);
+    QCOMPARE(restored.value().reasons, QStringList({"link"}));
+    QVERIFY(restored.value().ok);
 }
 
 void NativeBridgeTest::systemDiskIsTheMarkedOneElseTheFirst_data() {
@@ -220,7 +255,10 @@ void NativeBridgeTest::sendsTheArgumentsOfEachOperation() {
     bridge.scanLargeFiles(this, "/data", 5000000000LL, ignore);
     bridge.scanDuplicates(this, "/data", 1048576, ignore);
     bridge.analyzeDisk(this, "/data", ignore);
-    bridge.deleteItems(this, {"/a", "/b"}, true, {"/data"}, ignore);
+    bridge.deleteItems(this, {"/a", "/b"}, {true, true, "dupes", "run7"}, {"/data"}, ignore);
+    bridge.historyRun(this, "run7", ignore);
+    bridge.exportHistoryRun(this, "run7", "/exports", ignore);
+    bridge.restoreItems(this, "run7", {"/a"}, ignore);
     bridge.appLeftovers(this, app, ignore);
     bridge.setStartupItem(this, loginItem, false, ignore);
     bridge.removeStartupItem(this, daemon, ignore);
@@ -235,8 +273,16 @@ void NativeBridgeTest::sendsTheArgumentsOfEachOperation() {
     QCOMPARE(host.lastArguments("deleteItems"),
              host::Value(host::ValueMap{{"paths", paths},
                                         {"toTrash", true},
+                                        {"keepInTrash", true},
+                                        {"tool", "dupes"},
+                                        {"run", "run7"},
                                         {"roots", host::ValueList{"/data"}},
                                         {"allowAdmin", true}}));
+    QCOMPARE(host.lastArguments("historyRun"), host::Value(host::ValueMap{{"run", "run7"}}));
+    QCOMPARE(host.lastArguments("exportHistoryRun"),
+             host::Value(host::ValueMap{{"run", "run7"}, {"folder", "/exports"}}));
+    QCOMPARE(host.lastArguments("restoreItems"),
+             host::Value(host::ValueMap{{"run", "run7"}, {"paths", host::ValueList{"/a"}}}));
     QCOMPARE(host.lastArguments("appLeftovers"),
              host::Value(host::ValueMap{
                  {"bundleId", "dpkg:app"}, {"name", "App"}, {"publisher", "Maker"}}));
@@ -270,10 +316,13 @@ void NativeBridgeTest::uninstallSendsTheSilentCommandWhenThereIsOne() {
     app.bundleId = "dpkg:app";
     app.uninstall = "remove";
     app.quietUninstall = quiet;
-    m_app->bridge.uninstallApp(this, app, {"/left"}, false, [](const auto&) {});
+    m_app->bridge.uninstallApp(this, app, {"/left"}, {false, false, {}, "run1"},
+                               [](const auto&) {});
     QCOMPARE(m_app->host.lastArguments("uninstallApp"),
              host::Value(host::ValueMap{{"paths", host::ValueList{"/left"}},
                                         {"toTrash", false},
+                                        {"keepInTrash", false},
+                                        {"run", "run1"},
                                         {"command", toUtf8(expected)},
                                         {"regKey", "dpkg:app"}}));
 }

@@ -167,3 +167,81 @@ void ScanNotifierTest::cancelOnlyAsksTheHost() {
 }
 
 QTEST_GUILESS_MAIN(ScanNotifierTest)
+
+// A deletion that keeps its items in the bin is one run of the history;
+// its undo restores that run and puts what came back into the result and
+// the selection. What cannot come back is not offered again.
+void ScanNotifierTest::keptDeletionIsUndoneIntoTheResult() {
+    scanJunk();
+    settings().setKeepInTrash(true);
+    QVERIFY(host().load(reply("deleteItems", R"({"freed": 0, "failed": [],
+        "inTrash": ["/t/1", "/t/2", "/b/1"], "inTrashBytes": 55})")));
+    QSignalSpy deleted(m_junk.get(), &ScanNotifier::deleteFinished);
+    m_junk->deleteSelected(true);
+    QVERIFY(deleted.wait());
+    const host::Value sent = host().lastArguments("deleteItems");
+    QCOMPARE(sent["keepInTrash"], host::Value(true));
+    QCOMPARE(sent["tool"], host::Value("junk"));
+    const QString run = QString::fromStdString(sent["run"].as<std::string>());
+    QCOMPARE(run.size(), 8);
+    QCOMPARE(m_junk->lastKept(), 3);
+    QCOMPARE(m_junk->lastKeptBytes(), 55);
+    QVERIFY(m_junk->canUndo());
+    QCOMPARE(m_junk->state().result->categories.size(), 1); // only the trash is left
+    QCOMPARE(settings().totalFreed(), 0);
+
+    QVERIFY(host().load(
+        script("restoreItems", R"({"delayMs": 10, "reply": {"restored": ["/t/2", "/b/1"],
+        "conflict": ["/t/1"], "gone": [], "failed": [], "reasons": [], "restoredBytes": 45}})")));
+    QSignalSpy undone(m_junk.get(), &ScanNotifier::undoFinished);
+    m_junk->undoLastDelete();
+    QVERIFY(m_junk->restoring());
+    QVERIFY(m_junk->isBusy());
+    m_junk->undoLastDelete(); // ignored while busy, answered at once
+    QVERIFY(undone.wait());
+    QCOMPARE(undone.count(), 2);
+    QCOMPARE(host().callCount("restoreItems"), 1);
+    QCOMPARE(host().lastArguments("restoreItems"),
+             host::Value(host::ValueMap{{"run", run.toStdString()}}));
+    QCOMPARE(m_junk->lastRestored(), 2);
+    QCOMPARE(m_junk->lastKept(), 0);
+    QVERIFY(!m_junk->canUndo());
+    const JunkReport& report = *m_junk->state().result;
+    QCOMPARE(report.categories.size(), 3);
+    QCOMPARE(paths(report.categories[0].items), QStringList({"/t/2"}));
+    QCOMPARE(report.total, 50);
+    QCOMPARE(m_junk->selectedPaths(), QStringList({"/t/2", "/b/1"}));
+}
+
+void ScanNotifierTest::undoOffersOnlyWhatWasKeptOnPurpose_data() {
+    QTest::addColumn<bool>("toTrash");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("keptSent");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("for good") << false << true << false << false;
+    QTest::newRow("through the bin, not kept") << true << false << false << false;
+    QTest::newRow("kept in the bin") << true << true << true << true;
+}
+
+// The bin's own failure to purge leaves items there too, but only a
+// deletion asked to keep them offers the undo.
+void ScanNotifierTest::undoOffersOnlyWhatWasKeptOnPurpose() {
+    QFETCH(bool, toTrash);
+    QFETCH(bool, keep);
+    QFETCH(bool, keptSent);
+    QFETCH(bool, undoable);
+    scanJunk();
+    settings().setKeepInTrash(keep);
+    QVERIFY(host().load(
+        reply("deleteItems", R"({"freed": 0, "inTrash": ["/t/1"], "inTrashBytes": 10})")));
+    QSignalSpy deleted(m_junk.get(), &ScanNotifier::deleteFinished);
+    m_junk->setSelected({"/t/1"});
+    m_junk->deleteSelected(toTrash);
+    QVERIFY(deleted.wait());
+    QCOMPARE(host().lastArguments("deleteItems")["keepInTrash"], host::Value(keptSent));
+    QCOMPARE(m_junk->canUndo(), undoable);
+    QSignalSpy undone(m_junk.get(), &ScanNotifier::undoFinished);
+    m_junk->undoLastDelete();
+    QCOMPARE(undone.count(), undoable ? 0 : 1);
+    QCOMPARE(host().callCount("restoreItems"), undoable ? 1 : 0);
+}

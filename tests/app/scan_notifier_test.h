@@ -28,6 +28,9 @@ class ScanNotifierTest : public QObject {
     void deletionShrinksResultAndSelectionByWhatWentOnly();
     void failedDeletionEndsDoneWithTheError();
     void cancelOnlyAsksTheHost();
+    void keptDeletionIsUndoneIntoTheResult();
+    void undoOffersOnlyWhatWasKeptOnPurpose_data();
+    void undoOffersOnlyWhatWasKeptOnPurpose();
 
     // The junk notifier (junk_notifier_test.cpp).
     void scanSelectsTheDefaultCategories();

@@ -6,6 +6,7 @@ using namespace orvane::app;
 using scan_page::PageFacts;
 
 Q_DECLARE_METATYPE(orvane::app::scan_page::PageFacts)
+Q_DECLARE_METATYPE(orvane::app::scan_page::KeptNews)
 
 class ScanPageRulesTest : public QObject {
     Q_OBJECT
@@ -50,20 +51,43 @@ void ScanPageRulesTest::pageFollowsItsScanState() {
 void ScanPageRulesTest::bannerShowsWhileItHasSomethingToSay_data() {
     QTest::addColumn<qint64>("freed");
     QTest::addColumn<qint64>("failed");
+    QTest::addColumn<qint64>("kept");
+    QTest::addColumn<qint64>("restored");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("nothing to report") << qint64(0) << qint64(0) << true << false;
-    QTest::newRow("freed") << qint64(1) << qint64(0) << true << true;
-    QTest::newRow("failed only") << qint64(0) << qint64(1) << true << true;
-    QTest::newRow("closed by the user") << qint64(5) << qint64(1) << false << false;
+    QTest::addColumn<scan_page::KeptNews>("news");
+    QTest::addColumn<bool>("newsLeads");
+    using News = scan_page::KeptNews;
+    QTest::newRow("nothing to report")
+        << qint64(0) << qint64(0) << qint64(0) << qint64(0) << true << false << News::None << true;
+    QTest::newRow("freed") << qint64(1) << qint64(0) << qint64(0) << qint64(0) << true << true
+                           << News::None << false;
+    QTest::newRow("failed only") << qint64(0) << qint64(1) << qint64(0) << qint64(0) << true << true
+                                 << News::None << false;
+    QTest::newRow("closed by the user") << qint64(5) << qint64(1) << qint64(2) << qint64(0) << false
+                                        << false << News::Kept << false;
+    QTest::newRow("all kept in the bin")
+        << qint64(0) << qint64(0) << qint64(3) << qint64(0) << true << true << News::Kept << true;
+    QTest::newRow("kept beside freed")
+        << qint64(9) << qint64(0) << qint64(3) << qint64(0) << true << true << News::Kept << false;
+    QTest::newRow("put back, some still kept") << qint64(0) << qint64(0) << qint64(1) << qint64(2)
+                                               << true << true << News::Restored << true;
+    QTest::newRow("all put back") << qint64(0) << qint64(0) << qint64(0) << qint64(3) << true
+                                  << true << News::Restored << true;
 }
 
 void ScanPageRulesTest::bannerShowsWhileItHasSomethingToSay() {
     QFETCH(qint64, freed);
     QFETCH(qint64, failed);
+    QFETCH(qint64, kept);
+    QFETCH(qint64, restored);
     QFETCH(bool, visible);
     QFETCH(bool, shown);
-    QCOMPARE(scan_page::bannerShown(freed, failed, visible), shown);
+    QFETCH(scan_page::KeptNews, news);
+    QFETCH(bool, newsLeads);
+    QCOMPARE(scan_page::bannerShown(freed, failed, kept, restored, visible), shown);
+    QCOMPARE(scan_page::keptNews(kept, restored), news);
+    QCOMPARE(scan_page::keptNewsLeads(freed, failed), newsLeads);
 }
 
 QTEST_GUILESS_MAIN(ScanPageRulesTest)

@@ -42,6 +42,7 @@ void SettingsTest::firstRunGivesTheDefaults() {
     QCOMPARE(settings.state(), defaults);
     QCOMPARE(settings.themeMode(), ThemeMode::Dark);
     QCOMPARE(settings.toTrash(), false);
+    QCOMPARE(settings.keepInTrash(), false);
     QCOMPARE(settings.confirmDeletes(), true);
     QCOMPARE(settings.largeMinBytes(), 104857600);
     QCOMPARE(settings.totalFreed(), 0);
@@ -53,6 +54,7 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
         SettingsNotifier settings(nullptr);
         settings.setThemeMode(ThemeMode::Light);
         settings.setToTrash(true);
+        settings.setKeepInTrash(true);
         settings.setConfirmDeletes(false);
         settings.setLargeMin(5000000000LL);
         settings.recordFreed(300);
@@ -62,6 +64,8 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
     const SettingsNotifier restarted(nullptr);
     QCOMPARE(restarted.themeMode(), ThemeMode::Light);
     QCOMPARE(restarted.toTrash(), true);
+    QCOMPARE(restarted.keepInTrash(), true);
+    QCOMPARE(QSettings("Orvane", "Orvane").value("keepInTrash").toBool(), true);
     QCOMPARE(restarted.confirmDeletes(), false);
     QCOMPARE(restarted.largeMinBytes(), 5000000000LL);
     QCOMPARE(restarted.totalFreed(), 300);

@@ -13,6 +13,12 @@ const QStringList kJunkCategories = {"temp",       "userCache",  "userLogs",  "s
                                      "savedState", "thumbnails", "windowsOld"};
 const QStringList kLargeFilters = {"all", "video", "image", "archive", "disk", "doc", "other"};
 const QStringList kStartupKinds = {"userAgent", "globalAgent", "loginItem", "daemon"};
+// The deletion history's names (host/services/history/history_record.h).
+const QStringList kHistoryTools = {"junk", "large", "dupes", "disk", "leftovers", "cli", "other"};
+const QStringList kHistoryOutcomes = {"removed", "inTrash", "gone", "failed", "restored"};
+const QStringList kHistoryReasons = {"refused", "mountInside", "denied",
+                                     "inUse",   "readOnly",    "notEmptied",
+                                     "link",    "otherDevice", "other"};
 
 } // namespace
 
@@ -32,6 +38,9 @@ void TranslationKeysTest::keyFamiliesAreComplete_data() {
     QTest::newRow("junk hints") << "junk.catHint." << kJunkCategories;
     QTest::newRow("large filters") << "large.filters." << kLargeFilters;
     QTest::newRow("startup kinds") << "optimize.kinds." << kStartupKinds;
+    QTest::newRow("history tools") << "history.tools." << kHistoryTools;
+    QTest::newRow("history outcomes") << "history.outcomes." << kHistoryOutcomes;
+    QTest::newRow("history reasons") << "history.reasons." << kHistoryReasons;
 }
 
 void TranslationKeysTest::keyFamiliesAreComplete() {

@@ -18,7 +18,7 @@ for command in $commands; do
   done
 done
 
-for words in "" junk "junk clean" large dupes disk apps leftovers startup memory info; do
+for words in "" junk "junk clean" large dupes disk apps leftovers startup memory info history restore; do
   # shellcheck disable=SC2086
   options=$("$cli" $words --help | grep -oE -- '--[a-z][a-z-]+' | sort -u)
   for option in $options; do
@@ -43,6 +43,8 @@ complete_bash "newest" orvane-cli dupes --keep ne
 complete_bash "video" orvane-cli large --kind v
 complete_bash "enable" orvane-cli --json startup en
 complete_bash "--dry-run" orvane-cli dupes --dr
+complete_bash "--keep-in-trash" orvane-cli junk clean --keep-
+complete_bash "--csv" orvane-cli history --c
 
 [ $failed -eq 0 ] && echo "completions: all commands and options offered"
 exit $failed

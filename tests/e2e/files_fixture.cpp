@@ -31,6 +31,7 @@ FilesFixture::FilesFixture()
     setEnvPath("XDG_CONFIG_HOME", path(QStringLiteral(".config")));
     setEnvPath("XDG_CACHE_HOME", path(QStringLiteral(".cache")));
     setEnvPath("XDG_DATA_HOME", path(QStringLiteral(".local/share")));
+    setEnvPath("XDG_STATE_HOME", path(QStringLiteral(".local/state")));
     fill();
 }
 

@@ -13,6 +13,7 @@ JunkFixture::JunkFixture() : m_root(QDir::tempPath() + QStringLiteral("/orvane-e
     setEnvPath("XDG_CACHE_HOME", path(QStringLiteral("home/.cache")));
     setEnvPath("XDG_CONFIG_HOME", path(QStringLiteral("home/.config")));
     setEnvPath("XDG_DATA_HOME", path(QStringLiteral("home/.local/share")));
+    setEnvPath("XDG_STATE_HOME", path(QStringLiteral("home/.local/state")));
     setEnvPath("TMPDIR", path(QStringLiteral("tmp")));
     fill();
 }
@@ -35,6 +36,20 @@ void JunkFixture::fill() {
     info.close();
     writeFile(QStringLiteral("tmp/fresh.tmp"), 1000);
     writeFile(QStringLiteral("home/.cache/huggingface/model.bin"), 9000);
+}
+
+QStringList JunkFixture::layJunkToUndo() {
+    writeFile(QStringLiteral("home/.cache/keptapp/index.db"), 6000);
+    writeFile(QStringLiteral("home/.cache/keptapp/deep/er/blob.bin"), 2500);
+    writeFile(QStringLiteral("home/.cache/kept.log"), 800);
+    return {path(QStringLiteral("home/.cache/keptapp")),
+            path(QStringLiteral("home/.cache/kept.log"))};
+}
+
+QStringList JunkFixture::filesToUndo() const {
+    return {path(QStringLiteral("home/.cache/keptapp/index.db")),
+            path(QStringLiteral("home/.cache/keptapp/deep/er/blob.bin")),
+            path(QStringLiteral("home/.cache/kept.log"))};
 }
 
 QStringList JunkFixture::selectedJunk() const {

@@ -30,6 +30,11 @@ class JunkFixture {
     // Files that must stay: a fresh temp file, a model cache, what is in the
     // Trash (listed, never selected), the deselected thumbnails.
     QStringList keptFiles() const;
+    // Lays more junk for a clean to keep in the Trash and undo: two cache
+    // items, a folder of files and a file. Returns the items' paths.
+    QStringList layJunkToUndo();
+    // The files inside those items.
+    QStringList filesToUndo() const;
 
   private:
     void writeFile(const QString& relative, qint64 size);

@@ -2,10 +2,13 @@
 // the dashboard's smart clean scans a temporary home, the user deselects the
 // thumbnails and cleans through the confirmation, goes back to the dashboard
 // through the sidebar, and the disk and the dashboard show exactly what went.
+// Then the user has deletions kept in the Trash, cleans again, and undoes it
+// from the report: every file is back as it was, and the History says so.
 // Everything is driven by pointer clicks.
 
 #include "core/format/format.h"
 #include "core/i18n/i18n.h"
+#include "core/providers/history_notifier.h"
 #include "core/providers/junk_notifier.h"
 #include "core/providers/nav_notifier.h"
 #include "core/settings/settings_notifier.h"
@@ -13,6 +16,9 @@
 #include "junk_fixture.h"
 #include "window_driver.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,23 +30,34 @@ bool exists(const QString& path) {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
+// What must come back of a file: its bytes, its mode and when it was written.
+QString factsOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("missing");
+    const QFileInfo info(path);
+    return QString::fromLatin1(file.readAll().toHex()) + u' ' +
+           QString::number(int(info.permissions()), 16) + u' ' +
+           info.lastModified().toString(Qt::ISODateWithMs);
+}
+
 } // namespace
 
 class JunkJourneyTest : public QObject {
     Q_OBJECT
 
   public:
-    explicit JunkJourneyTest(const JunkFixture& fixture) : m_fixture(fixture) {}
+    explicit JunkJourneyTest(JunkFixture& fixture) : m_fixture(fixture) {}
 
   private slots:
     void initTestCase();
     void scanDeselectCleanAndCount();
+    void keepInTheTrashUndoAndEveryFileIsBack();
 
   private:
     QStringList fixtureSelection() const;
     qint64 sizeOf(const QStringList& paths) const;
 
-    const JunkFixture& m_fixture;
+    JunkFixture& m_fixture;
     WindowDriver m_window;
 };
 
@@ -100,6 +117,64 @@ void JunkJourneyTest::scanDeselectCleanAndCount() {
                  app::I18n::instance().tr(QStringLiteral("dashboard.totalFreed")) +
                      QStringLiteral(": ") +
                      app::fmtBytes(app::I18n::instance().texts(), settings.totalFreed()));
+}
+
+void JunkJourneyTest::keepInTheTrashUndoAndEveryFileIsBack() {
+    auto& junk = app::JunkNotifier::instance();
+    auto& settings = app::SettingsNotifier::instance();
+    const QStringList items = m_fixture.layJunkToUndo();
+    QHash<QString, QString> before;
+    for (const QString& file : m_fixture.filesToUndo())
+        before.insert(file, factsOf(file));
+
+    QVERIFY(m_window.openPage("nav.settings", "settingsPage"));
+    m_window.click(m_window.find("toTrashToggle", "switch"));
+    QTRY_VERIFY(settings.toTrash());
+    m_window.click(m_window.find("keepInTrashToggle", "switch"));
+    QTRY_VERIFY(settings.keepInTrash());
+
+    QVERIFY(m_window.openPage("nav.junk", "junkPage"));
+    m_window.click(m_window.find("rescanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(junk.status(), app::ScanStatus::Done, 20000);
+    for (const QString& item : items)
+        QVERIFY2(junk.allPaths().contains(item), qPrintable(item + " was not found by the scan"));
+    junk.setSelected(items);
+    QSignalSpy cleaned(&junk, &app::JunkNotifier::deleteFinished);
+    m_window.confirm(m_window.find("selectionAction"), "deleteButton");
+    QVERIFY(cleaned.wait(20000));
+    const auto result = cleaned.first().first().value<app::DeleteResult>();
+    QCOMPARE(result.inTrash, items);
+    QCOMPARE(result.freed, 0);
+    const QString trash = m_fixture.path(QStringLiteral("home/.local/share/Trash/files"));
+    for (const QString& file : m_fixture.filesToUndo())
+        QVERIFY2(!exists(file), qPrintable(file + " is still there"));
+    QVERIFY(exists(trash + QStringLiteral("/keptapp/deep/er/blob.bin")));
+
+    QQuickItem* undo = nullptr;
+    QTRY_VERIFY((undo = m_window.find("resultBanner", "undoButton")) && undo->isVisible() &&
+                m_window.find("resultBanner")->opacity() == 1.0);
+    QSignalSpy undone(&junk, &app::JunkNotifier::undoFinished);
+    m_window.click(undo);
+    QVERIFY(undone.wait(20000));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(factsOf(it.key()), it.value());
+    QVERIFY(!exists(trash + QStringLiteral("/keptapp")));
+    QVERIFY(!exists(trash + QStringLiteral("/kept.log")));
+    for (const QString& item : items)
+        QVERIFY(junk.allPaths().contains(item));
+
+    // The History tells the clean: from the junk cleaner, nothing of it left
+    // in the Trash, its items put back.
+    QVERIFY(m_window.openPage("nav.settings", "settingsPage"));
+    m_window.click(m_window.find("openHistory"));
+    const auto& history = app::HistoryNotifier::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(history.loaded() && !history.loading(), 10000);
+    const auto& runs = history.state().runs.value();
+    QVERIFY(runs.size() >= 2);
+    QCOMPARE(runs.first().tool, QStringLiteral("junk"));
+    QCOMPARE(runs.first().restored, 2);
+    QCOMPARE(runs.first().restorable, 0);
+    QTRY_VERIFY(m_window.find("run_" + runs.first().run));
 }
 
 QStringList JunkJourneyTest::fixtureSelection() const {

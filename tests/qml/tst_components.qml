@@ -115,6 +115,32 @@ Item {
             mouseClick(close);
             compare(closed, 1);
         }
+
+        // A clean kept in the bin: its own headline, a note, and Undo only
+        // while an action is given; busy, the button stays but cannot be pressed.
+        function test_keptCleanOffersUndo() {
+            let undone = 0;
+            const banner = createTemporaryObject(bannerComponent, root, { freed: 0, failed: 0,
+                headline: "3 kept", note: "", undoAction: () => ++undone });
+            compare(banner.message, "3 kept");
+            verify(!banner.danger);
+            const undo = findType(banner, item => item.objectName === "undoButton");
+            verify(undo.visible);
+            compare(undo.Accessible.name, I18n.tr("common.undo"));
+            mouseClick(undo);
+            compare(undone, 1);
+            banner.undoBusy = true;
+            verify(undo.visible);
+            mouseClick(undo);
+            compare(undone, 1);
+            banner.undoBusy = false;
+            banner.undoAction = null;
+            verify(!undo.visible);
+
+            const noted = createTemporaryObject(bannerComponent, root, { freed: 5e6, failed: 0, note: "2 kept" });
+            compare(noted.message, I18n.tr("common.freed", { size: Fmt.fmtBytes(5e6) }));
+            verify(findText(noted, "2 kept") !== null);
+        }
     }
 
     TestCase {

@@ -172,23 +172,50 @@ void NativeBridge::appLeftovers(QObject* context, const AppInfo& app, Done<QList
 }
 
 void NativeBridge::uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths,
-                                bool toTrash, Done<DeleteResult> done) {
+                                const DeletionMode& mode, Done<DeleteResult> done) {
     host::ValueMap arguments{{"paths", toHostList(paths)},
-                             {"toTrash", toTrash},
+                             {"toTrash", mode.toTrash},
+                             {"keepInTrash", mode.keepInTrash},
+                             {"run", toUtf8(mode.run)},
                              {"command", toUtf8(app.uninstallCommand())},
                              {"regKey", toUtf8(app.bundleId)}};
     call<DeleteResult>(context, "uninstallApp", std::move(arguments), record<DeleteResult>,
                        std::move(done));
 }
 
-void NativeBridge::deleteItems(QObject* context, const QStringList& paths, bool toTrash,
+void NativeBridge::deleteItems(QObject* context, const QStringList& paths, const DeletionMode& mode,
                                const QStringList& roots, Done<DeleteResult> done) {
-    host::ValueMap arguments{{"paths", toHostList(paths)},
-                             {"toTrash", toTrash},
-                             {"roots", toHostList(roots)},
-                             {"allowAdmin", true}};
+    host::ValueMap arguments{
+        {"paths", toHostList(paths)}, {"toTrash", mode.toTrash}, {"keepInTrash", mode.keepInTrash},
+        {"tool", toUtf8(mode.tool)},  {"run", toUtf8(mode.run)}, {"roots", toHostList(roots)},
+        {"allowAdmin", true}};
     call<DeleteResult>(context, "deleteItems", std::move(arguments), record<DeleteResult>,
                        std::move(done));
+}
+
+void NativeBridge::listHistory(QObject* context, Done<QList<HistoryRunSummary>> done) {
+    call<QList<HistoryRunSummary>>(context, "listHistory", {}, listUnder<HistoryRunSummary>("runs"),
+                                   std::move(done));
+}
+
+void NativeBridge::historyRun(QObject* context, const QString& run, Done<HistoryRunDetail> done) {
+    call<HistoryRunDetail>(context, "historyRun", host::ValueMap{{"run", toUtf8(run)}},
+                           record<HistoryRunDetail>, std::move(done));
+}
+
+void NativeBridge::exportHistoryRun(QObject* context, const QString& run, const QString& folder,
+                                    Done<HistoryExport> done) {
+    host::ValueMap arguments{{"run", toUtf8(run)}, {"folder", toUtf8(folder)}};
+    call<HistoryExport>(context, "exportHistoryRun", std::move(arguments), record<HistoryExport>,
+                        std::move(done));
+}
+
+void NativeBridge::restoreItems(QObject* context, const QString& run, const QStringList& paths,
+                                Done<RestoreResult> done) {
+    host::ValueMap arguments{{"run", toUtf8(run)}};
+    if (!paths.isEmpty()) arguments.emplace("paths", toHostList(paths));
+    call<RestoreResult>(context, "restoreItems", std::move(arguments), record<RestoreResult>,
+                        std::move(done));
 }
 
 void NativeBridge::homeDir(QObject* context, Done<QString> done) {

@@ -16,13 +16,16 @@
 
 #include "app_info.h"
 #include "delete_result.h"
+#include "deletion_mode.h"
 #include "disk_node.h"
 #include "duplicate_group.h"
 #include "file_item.h"
+#include "history_records.h"
 #include "host/channel.h"
 #include "junk_report.h"
 #include "memory_info.h"
 #include "outcome.h"
+#include "restore_result.h"
 #include "scan_progress.h"
 #include "startup_item.h"
 #include "system_info.h"
@@ -63,12 +66,23 @@ class NativeBridge : public QObject {
     void analyzeDisk(QObject* context, const QString& path, Done<DiskNode> done);
     void listApps(QObject* context, Done<QList<AppInfo>> done);
     void appLeftovers(QObject* context, const AppInfo& app, Done<QList<FileItem>> done);
-    void uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths, bool toTrash,
-                      Done<DeleteResult> done);
+    // The leftovers go as `mode` says (the host names their tool itself).
+    void uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths,
+                      const DeletionMode& mode, Done<DeleteResult> done);
     // roots: the folders the paths came from that the host does not know of
     // itself (the folder a scan walked); each path is reached from there.
-    void deleteItems(QObject* context, const QStringList& paths, bool toTrash,
+    void deleteItems(QObject* context, const QStringList& paths, const DeletionMode& mode,
                      const QStringList& roots, Done<DeleteResult> done);
+    // The deletion history: the runs, newest first; one run's items; a run
+    // written as CSV into a new file in `folder`.
+    void listHistory(QObject* context, Done<QList<HistoryRunSummary>> done);
+    void historyRun(QObject* context, const QString& run, Done<HistoryRunDetail> done);
+    void exportHistoryRun(QObject* context, const QString& run, const QString& folder,
+                          Done<HistoryExport> done);
+    // Puts back from the bin the items of `run` that are there, or only those
+    // of them in `paths` when it is not empty.
+    void restoreItems(QObject* context, const QString& run, const QStringList& paths,
+                      Done<RestoreResult> done);
     // "" when the host answers null.
     void homeDir(QObject* context, Done<QString> done);
     // No value when the user cancelled the dialog.
@@ -87,7 +101,7 @@ class NativeBridge : public QObject {
     Q_INVOKABLE int requestPickFolder();
     Q_INVOKABLE int requestAppLeftovers(const orvane::app::AppInfo& app);
     Q_INVOKABLE int requestUninstallApp(const orvane::app::AppInfo& app, const QStringList& paths,
-                                        bool toTrash);
+                                        bool toTrash, bool keepInTrash);
     Q_INVOKABLE int requestOptimizeMemory();
 
   signals:

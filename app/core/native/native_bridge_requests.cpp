@@ -50,9 +50,11 @@ int NativeBridge::requestAppLeftovers(const AppInfo& app) {
     return request;
 }
 
-int NativeBridge::requestUninstallApp(const AppInfo& app, const QStringList& paths, bool toTrash) {
+int NativeBridge::requestUninstallApp(const AppInfo& app, const QStringList& paths, bool toTrash,
+                                      bool keepInTrash) {
     const int request = ++m_lastRequest;
-    uninstallApp(this, app, paths, toTrash, replyTo<DeleteResult>(request));
+    const DeletionMode mode{toTrash, toTrash && keepInTrash, {}, DeletionMode::newRun()};
+    uninstallApp(this, app, paths, mode, replyTo<DeleteResult>(request));
     return request;
 }
 

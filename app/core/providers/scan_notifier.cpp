@@ -32,6 +32,10 @@ void ScanNotifier::announce(const ScanCycle& previous, bool resultChanged) {
     if (previous.error != now.error) emit errorChanged();
     if (previous.lastFreed != now.lastFreed) emit lastFreedChanged();
     if (previous.lastFailed != now.lastFailed) emit lastFailedChanged();
+    if (previous.lastRun != now.lastRun || previous.lastKept != now.lastKept ||
+        previous.lastKeptBytes != now.lastKeptBytes || previous.lastRestored != now.lastRestored ||
+        previous.restoring != now.restoring || previous.canUndo() != now.canUndo())
+        emit undoChanged();
 }
 
 } // namespace orvane::app

@@ -7,9 +7,14 @@
 // Contract: GUI thread only. Actions never open dialogs: a page asks for
 // confirmation before deleteSelected(). One-shot outcomes arrive as signals:
 // scanFinished() after every scan, deleteFinished(result) after every
-// deleteSelected() (an empty or busy call finishes at once with nothing done).
+// deleteSelected() (an empty or busy call finishes at once with nothing done),
+// undoFinished(result) after every undoLastDelete() (likewise). A deletion
+// that keeps what it sends to the bin (the setting keepInTrash) can be undone
+// while its items are there: the restore puts them back on the disk and into
+// the result and the selection.
 
 #include "core/native/delete_result.h"
+#include "core/native/restore_result.h"
 #include "core/native/scan_progress.h"
 #include "scan_state.h"
 
@@ -36,6 +41,11 @@ class ScanNotifier : public QObject {
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedChanged)
     Q_PROPERTY(qint64 lastFreed READ lastFreed NOTIFY lastFreedChanged)
     Q_PROPERTY(qint64 lastFailed READ lastFailed NOTIFY lastFailedChanged)
+    Q_PROPERTY(qint64 lastKept READ lastKept NOTIFY undoChanged)
+    Q_PROPERTY(qint64 lastKeptBytes READ lastKeptBytes NOTIFY undoChanged)
+    Q_PROPERTY(qint64 lastRestored READ lastRestored NOTIFY undoChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
+    Q_PROPERTY(bool restoring READ restoring NOTIFY undoChanged)
 
   public:
     ScanStatus::Value status() const { return cycle().status; }
@@ -48,6 +58,11 @@ class ScanNotifier : public QObject {
     int selectedCount() const { return int(cycle().selected.size()); }
     qint64 lastFreed() const { return cycle().lastFreed; }
     qint64 lastFailed() const { return cycle().lastFailed; }
+    qint64 lastKept() const { return cycle().lastKept; }
+    qint64 lastKeptBytes() const { return cycle().lastKeptBytes; }
+    qint64 lastRestored() const { return cycle().lastRestored; }
+    bool canUndo() const { return cycle().canUndo(); }
+    bool restoring() const { return cycle().restoring; }
     const QString& task() const { return m_task; }
 
     // Asks the host to stop its running job; the state moves on when the
@@ -57,6 +72,8 @@ class ScanNotifier : public QObject {
     Q_INVOKABLE virtual void toggle(const QString& path) = 0;
     Q_INVOKABLE virtual void setSelected(const QStringList& paths) = 0;
     Q_INVOKABLE virtual void deleteSelected(bool toTrash) = 0;
+    // Puts back from the bin what the last kept deletion left there.
+    Q_INVOKABLE virtual void undoLastDelete() = 0;
 
   signals:
     void statusChanged();
@@ -68,6 +85,8 @@ class ScanNotifier : public QObject {
     void lastFailedChanged();
     void scanFinished();
     void deleteFinished(const orvane::app::DeleteResult& result);
+    void undoChanged();
+    void undoFinished(const orvane::app::RestoreResult& result);
 
   protected:
     ScanNotifier(QString task, NativeBridge& bridge, SettingsNotifier& settings,

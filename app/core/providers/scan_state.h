@@ -7,6 +7,7 @@
 #include "path_selection.h"
 #include "scan_status.h"
 
+#include <QSet>
 #include <optional>
 
 namespace orvane::app {
@@ -18,12 +19,27 @@ struct ScanCycle {
     PathSelection selected;
     qint64 lastFreed = 0;  // bytes freed by the last deletion
     qint64 lastFailed = 0; // paths the last deletion could not remove
+    // The last deletion that kept what it sent to the bin: its run in the
+    // history, the items of it still there to be put back, and those put
+    // back so far.
+    QString lastRun;
+    qint64 lastKept = 0;
+    qint64 lastKeptBytes = 0;
+    qint64 lastRestored = 0;
+    bool restoring = false;
 
-    bool isBusy() const { return status == ScanStatus::Scanning || status == ScanStatus::Cleaning; }
+    bool isBusy() const {
+        return status == ScanStatus::Scanning || status == ScanStatus::Cleaning || restoring;
+    }
+    bool canUndo() const { return lastKept > 0 && !isBusy(); }
 };
 
 template <typename R> struct ScanState : ScanCycle {
     std::optional<R> result;
+    // For the undo of the last kept deletion: the result before it and the
+    // paths it removed (a restore puts some of them back).
+    std::optional<R> beforeDelete;
+    QSet<QString> removed;
 
     // The start of every change: this state without its error, since an
     // error never outlives the change after it.

@@ -9,13 +9,17 @@
 // A progress listener is attached only while a job runs, and only to the
 // tool's own task (or "delete" while cleaning). setState is the one writer.
 // A deletion first asks the tool which paths may go (vetDeletion); what it
-// holds back is neither sent nor dropped from the selection.
+// holds back is neither sent nor dropped from the selection. Each deletion is
+// one run of the host's history, named by the tool's task ("junk", "large",
+// "dupes"); with the setting keepInTrash it keeps what it sends to the bin,
+// and undoLastDelete() restores that run.
 
 #include "core/native/native_bridge.h"
 #include "core/settings/settings_notifier.h"
 #include "scan_notifier.h"
 #include "system_info_notifier.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace orvane::app {
@@ -40,6 +44,21 @@ template <typename R> class ScanTool : public ScanNotifier {
         auto next = m_state.next();
         next.selected = PathSelection(paths);
         setState(std::move(next));
+    }
+
+    void undoLastDelete() override {
+        if (!m_state.canUndo()) {
+            emit undoFinished(RestoreResult());
+            return;
+        }
+        auto next = m_state.next();
+        next.restoring = true;
+        setState(std::move(next));
+        m_bridge.restoreItems(
+            this, m_state.lastRun, {}, [this](const Outcome<RestoreResult>& outcome) {
+                finishUndo(outcome.ok() ? outcome.value()
+                                        : RestoreResult::failure(outcome.error()));
+            });
     }
 
     void deleteSelected(bool toTrash) override {
@@ -113,9 +132,11 @@ template <typename R> class ScanTool : public ScanNotifier {
     }
 
     void deletePaths(const QStringList& paths, bool toTrash) {
-        m_bridge.deleteItems(this, paths, toTrash, approvedRoots(),
-                             [this, paths](const Outcome<DeleteResult>& outcome) {
-                                 outcome.ok() ? finishDelete(paths, outcome.value())
+        const DeletionMode mode{toTrash, toTrash && m_settings.keepInTrash(), task(),
+                                DeletionMode::newRun()};
+        m_bridge.deleteItems(this, paths, mode, approvedRoots(),
+                             [this, paths, mode](const Outcome<DeleteResult>& outcome) {
+                                 outcome.ok() ? finishDelete(paths, mode, outcome.value())
                                               : failDelete(outcome.error());
                              });
     }
@@ -132,12 +153,19 @@ template <typename R> class ScanTool : public ScanNotifier {
         emit deleteFinished(DeleteResult::nothing());
     }
 
-    void finishDelete(const QStringList& sent, const DeleteResult& reply) {
+    void finishDelete(const QStringList& sent, const DeletionMode& mode,
+                      const DeleteResult& reply) {
         m_settings.recordFreed(reply.freed);
         QSet<QString> removed(sent.begin(), sent.end());
         for (const QString& failed : reply.failed)
             removed.remove(failed);
         auto next = m_state.next();
+        next.lastRun = mode.run;
+        next.lastKept = mode.keepInTrash ? reply.inTrash.size() : 0;
+        next.lastKeptBytes = mode.keepInTrash ? reply.inTrashBytes : 0;
+        next.lastRestored = 0;
+        next.beforeDelete = next.result;
+        next.removed = removed;
         if (next.result) next.result = afterDelete(*next.result, removed);
         next.selected = next.selected.without(removed);
         next.status = ScanStatus::Done;
@@ -149,6 +177,26 @@ template <typename R> class ScanTool : public ScanNotifier {
         m_systemInfo.reload();
         stopListening();
         emit deleteFinished(reply);
+    }
+
+    // The items put back return to the result (rebuilt from the one before
+    // the deletion) and to the selection.
+    void finishUndo(const RestoreResult& reply) {
+        auto next = m_state.next();
+        next.restoring = false;
+        for (const QString& path : reply.restored) {
+            next.removed.remove(path);
+            next.selected.add(path);
+        }
+        if (next.beforeDelete) next.result = afterDelete(*next.beforeDelete, next.removed);
+        next.lastKept = std::max<qint64>(0, next.lastKept - reply.restored.size());
+        next.lastKeptBytes = std::max<qint64>(0, next.lastKeptBytes - reply.restoredBytes);
+        next.lastRestored += reply.restored.size();
+        // What cannot come back (taken place, gone from the bin) is not offered again.
+        if (reply.ok && reply.missedCount() > 0) next.lastKept = 0;
+        setState(std::move(next));
+        if (!reply.restored.isEmpty()) m_systemInfo.reload();
+        emit undoFinished(reply);
     }
 
     void failDelete(const QString& error) {

@@ -25,6 +25,9 @@ struct Settings {
 
     ThemeMode::Value themeMode = ThemeMode::Dark;
     bool toTrash = false;
+    // With toTrash: what a deletion sends to the bin stays there, to be
+    // restored, instead of being purged from it.
+    bool keepInTrash = false;
     bool confirmDeletes = true;
     qint64 largeMinBytes = kDefaultLargeMinBytes;
     qint64 totalFreed = 0;

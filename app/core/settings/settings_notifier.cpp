@@ -10,6 +10,7 @@ namespace {
 
 const QString kThemeMode = QStringLiteral("themeMode");
 const QString kToTrash = QStringLiteral("toTrash");
+const QString kKeepInTrash = QStringLiteral("keepInTrash");
 const QString kConfirmDeletes = QStringLiteral("confirmDeletes");
 const QString kLargeMinBytes = QStringLiteral("largeMinBytes");
 const QString kTotalFreed = QStringLiteral("totalFreed");
@@ -38,6 +39,7 @@ Settings SettingsNotifier::load() {
     const int theme = m_store.value(kThemeMode, int(ThemeMode::Dark)).toInt();
     read.themeMode = static_cast<ThemeMode::Value>(std::clamp(theme, 0, 2));
     read.toTrash = m_store.value(kToTrash, false).toBool();
+    read.keepInTrash = m_store.value(kKeepInTrash, false).toBool();
     read.confirmDeletes = m_store.value(kConfirmDeletes, true).toBool();
     read.largeMinBytes =
         m_store.value(kLargeMinBytes, Settings::kDefaultLargeMinBytes).toLongLong();
@@ -59,6 +61,13 @@ void SettingsNotifier::setToTrash(bool toTrash) {
     next.toTrash = toTrash;
     setState(next);
     m_store.setValue(kToTrash, toTrash);
+}
+
+void SettingsNotifier::setKeepInTrash(bool keep) {
+    Settings next = m_state;
+    next.keepInTrash = keep;
+    setState(next);
+    m_store.setValue(kKeepInTrash, keep);
 }
 
 void SettingsNotifier::setConfirmDeletes(bool confirm) {
@@ -105,6 +114,7 @@ void SettingsNotifier::setState(const Settings& next) {
     const Settings previous = std::exchange(m_state, next);
     if (previous.themeMode != next.themeMode) emit themeModeChanged();
     if (previous.toTrash != next.toTrash) emit toTrashChanged();
+    if (previous.keepInTrash != next.keepInTrash) emit keepInTrashChanged();
     if (previous.confirmDeletes != next.confirmDeletes) emit confirmDeletesChanged();
     if (previous.largeMinBytes != next.largeMinBytes) emit largeMinBytesChanged();
     if (previous.totalFreed != next.totalFreed || previous.lastCleaned != next.lastCleaned)

@@ -3,7 +3,7 @@
 // Owns the Settings value and keeps it in the preferences store (QSettings,
 // organisation and application "Orvane"), one key per field, written the
 // moment it changes: "themeMode" (0 system, 1 light, 2 dark), "toTrash",
-// "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned",
+// "keepInTrash", "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned",
 // "checkUpdates" (read at start by the update check; its default is the
 // build's, see checkUpdatesByDefault()).
 //
@@ -30,6 +30,7 @@ class SettingsNotifier : public QObject {
     QML_SINGLETON
     Q_PROPERTY(orvane::app::ThemeMode::Value themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(bool toTrash READ toTrash NOTIFY toTrashChanged)
+    Q_PROPERTY(bool keepInTrash READ keepInTrash NOTIFY keepInTrashChanged)
     Q_PROPERTY(bool confirmDeletes READ confirmDeletes NOTIFY confirmDeletesChanged)
     Q_PROPERTY(qint64 largeMinBytes READ largeMinBytes NOTIFY largeMinBytesChanged)
     Q_PROPERTY(qint64 totalFreed READ totalFreed NOTIFY statsChanged)
@@ -44,6 +45,7 @@ class SettingsNotifier : public QObject {
     const Settings& state() const { return m_state; }
     ThemeMode::Value themeMode() const { return m_state.themeMode; }
     bool toTrash() const { return m_state.toTrash; }
+    bool keepInTrash() const { return m_state.keepInTrash; }
     bool confirmDeletes() const { return m_state.confirmDeletes; }
     qint64 largeMinBytes() const { return m_state.largeMinBytes; }
     qint64 totalFreed() const { return m_state.totalFreed; }
@@ -55,6 +57,7 @@ class SettingsNotifier : public QObject {
 
     Q_INVOKABLE void setThemeMode(orvane::app::ThemeMode::Value mode);
     Q_INVOKABLE void setToTrash(bool toTrash);
+    Q_INVOKABLE void setKeepInTrash(bool keep);
     Q_INVOKABLE void setConfirmDeletes(bool confirm);
     Q_INVOKABLE void setLargeMin(qint64 bytes);
     Q_INVOKABLE void setCheckUpdates(bool check);
@@ -66,6 +69,7 @@ class SettingsNotifier : public QObject {
   signals:
     void themeModeChanged();
     void toTrashChanged();
+    void keepInTrashChanged();
     void confirmDeletesChanged();
     void largeMinBytesChanged();
     void statsChanged();

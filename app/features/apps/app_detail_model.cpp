@@ -35,8 +35,9 @@ QString leftToRight(const QString& text) {
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
-QVariantMap outcomeOf(const AppInfo& app, const DeleteResult& result) {
+QVariantMap outcomeOf(const AppInfo& app, const DeleteResult& result, bool kept) {
     QVariantMap outcome = result.toVariant();
+    outcome.insert(QStringLiteral("kept"), kept);
     outcome.insert(QStringLiteral("toast"),
                    texts().tr(QStringLiteral("apps.done"), {{QStringLiteral("name"), app.name}}));
     outcome.insert(QStringLiteral("failedToast"),
@@ -124,7 +125,10 @@ void AppDetailModel::uninstall(bool toTrash) {
     const QPointer<AppDetailModel> panel(this);
     // The list's owner lives for the run, so the reply is heard even after
     // the panel has closed.
-    NativeBridge::instance().uninstallApp(&AppsNotifier::instance(), app, m_chosen.paths(), toTrash,
+    const DeletionMode mode{
+        toTrash, toTrash && SettingsNotifier::instance().keepInTrash(), {}, DeletionMode::newRun()};
+    m_keptInTrash = mode.keepInTrash;
+    NativeBridge::instance().uninstallApp(&AppsNotifier::instance(), app, m_chosen.paths(), mode,
                                           [panel, app](const Outcome<DeleteResult>& outcome) {
                                               if (outcome.ok() && outcome.value().ok)
                                                   recordUninstall(app, outcome.value());
@@ -162,7 +166,8 @@ void AppDetailModel::finishUninstall(const Outcome<DeleteResult>& outcome) {
         m_error = failureText(outcome.value());
     emit changed();
     // Last: the page closes the panel, and this model with it.
-    if (outcome.ok() && outcome.value().ok) emit uninstalled(outcomeOf(m_app, outcome.value()));
+    if (outcome.ok() && outcome.value().ok)
+        emit uninstalled(outcomeOf(m_app, outcome.value(), m_keptInTrash));
 }
 
 } // namespace orvane::app

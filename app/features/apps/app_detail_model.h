@@ -94,6 +94,8 @@ class AppDetailModel : public QObject {
     FileItemModel m_leftovers{this};
     PathSelection m_chosen;
     bool m_busy = false;
+    // The running uninstall keeps what goes to the bin there.
+    bool m_keptInTrash = false;
     QString m_error;
 };
 

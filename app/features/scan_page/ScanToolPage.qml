@@ -54,6 +54,10 @@ Item {
             if (result.toast !== "") Ui.showToast(page, result.toast);
             Ui.showTrashWarning(page, result);
         }
+
+        function onUndone(result) {
+            if (result.toast !== "") Ui.showToast(page, result.toast, result.error);
+        }
     }
 
     Announcer {
@@ -103,6 +107,10 @@ Item {
                     freed: page.model.lastFreed
                     failed: page.model.lastFailed
                     detail: page.model.bannerDetail
+                    headline: page.model.bannerHeadline
+                    note: page.model.bannerNote
+                    undoAction: page.model.canUndo ? () => page.model.undo() : null
+                    undoBusy: page.model.restoring
                     closeAction: () => page.bannerVisible = false
                 }
             }

@@ -1,5 +1,6 @@
 #include "scan_page_model.h"
 
+#include "core/format/format.h"
 #include "core/i18n/i18n.h"
 #include "core/native/native_bridge.h"
 #include "core/providers/scan_notifier.h"
@@ -7,11 +8,25 @@
 #include "widgets/ui/ui_rules.h"
 
 namespace orvane::app {
+namespace {
+
+// An undo that brought everything back needs no toast: the banner says so.
+QVariantMap undoOutcome(const Translations& texts, const RestoreResult& result) {
+    QString toast;
+    if (!result.ok)
+        toast = texts.tr(QStringLiteral("common.error")) + QStringLiteral(": ") + result.error;
+    else if (result.missedCount() > 0)
+        toast = texts.tr(QStringLiteral("common.restoreMissed"),
+                         {{QStringLiteral("count"), fmtCount(texts, result.missedCount())}});
+    return {{QStringLiteral("toast"), toast}, {QStringLiteral("error"), !toast.isEmpty()}};
+}
+
+} // namespace
 
 ScanPageModel::ScanPageModel(ScanNotifier& tool, QObject* parent) : QObject(parent), m_tool(tool) {
-    for (auto signal :
-         {&ScanNotifier::statusChanged, &ScanNotifier::progressChanged, &ScanNotifier::errorChanged,
-          &ScanNotifier::lastFreedChanged, &ScanNotifier::lastFailedChanged})
+    for (auto signal : {&ScanNotifier::statusChanged, &ScanNotifier::progressChanged,
+                        &ScanNotifier::errorChanged, &ScanNotifier::lastFreedChanged,
+                        &ScanNotifier::lastFailedChanged, &ScanNotifier::undoChanged})
         connect(&tool, signal, this, &ScanPageModel::changed);
     for (auto signal : {&ScanNotifier::resultChanged, &ScanNotifier::selectedChanged})
         connect(&tool, signal, this, &ScanPageModel::resultOrSelectionChanged);
@@ -21,7 +36,13 @@ ScanPageModel::ScanPageModel(ScanNotifier& tool, QObject* parent) : QObject(pare
         m_deleting = false;
         QVariantMap outcome = result.toVariant();
         outcome.insert(QStringLiteral("toast"), doneToast(result));
+        outcome.insert(QStringLiteral("kept"), m_tool.lastKept() > 0);
         emit cleaned(outcome);
+    });
+    connect(&tool, &ScanNotifier::undoFinished, this, [this](const RestoreResult& result) {
+        if (!m_undoing) return;
+        m_undoing = false;
+        emit undone(undoOutcome(I18n::instance().texts(), result));
     });
 }
 
@@ -89,7 +110,48 @@ int ScanPageModel::selectedCount() const {
 }
 
 bool ScanPageModel::bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) const {
-    return scan_page::bannerShown(lastFreed, lastFailed, bannerVisible);
+    return scan_page::bannerShown(lastFreed, lastFailed, m_tool.lastKept(), m_tool.lastRestored(),
+                                  bannerVisible);
+}
+
+QString ScanPageModel::keptNewsText() const {
+    const Translations& texts = I18n::instance().texts();
+    switch (scan_page::keptNews(m_tool.lastKept(), m_tool.lastRestored())) {
+    case scan_page::KeptNews::Kept:
+        return texts.trPlatform(
+            QStringLiteral("common.keptInTrash"),
+            {{QStringLiteral("count"), fmtCount(texts, m_tool.lastKept())},
+             {QStringLiteral("size"), fmtBytes(texts, m_tool.lastKeptBytes())}});
+    case scan_page::KeptNews::Restored:
+        return texts.tr(QStringLiteral("common.restoredCount"),
+                        {{QStringLiteral("count"), fmtCount(texts, m_tool.lastRestored())}});
+    case scan_page::KeptNews::None:
+        break;
+    }
+    return {};
+}
+
+QString ScanPageModel::bannerHeadline() const {
+    return scan_page::keptNewsLeads(m_tool.lastFreed(), m_tool.lastFailed()) ? keptNewsText()
+                                                                             : QString();
+}
+
+QString ScanPageModel::bannerNote() const {
+    return scan_page::keptNewsLeads(m_tool.lastFreed(), m_tool.lastFailed()) ? QString()
+                                                                             : keptNewsText();
+}
+
+bool ScanPageModel::canUndo() const {
+    return m_tool.canUndo();
+}
+
+bool ScanPageModel::restoring() const {
+    return m_tool.restoring();
+}
+
+void ScanPageModel::undo() {
+    m_undoing = true;
+    m_tool.undoLastDelete();
 }
 
 void ScanPageModel::cancel() {

@@ -7,8 +7,10 @@
 //
 // A deletion's outcome arrives once through `cleaned`: the DeleteResult as
 // a map (DeleteResult::toVariant) with "toast", the success toast's text or
-// "" for none. The model belongs to the page, so a page that has been left
-// is never called back.
+// "" for none, and "kept", whether what went to the bin was kept there. An
+// undo's through `undone`: {"toast", "error"}, the toast to show (an error
+// toast when something did not come back) or "" for none. The model belongs to the page, so a page
+// that has been left is never called back.
 //
 // Contract: GUI thread only; created by its page and gone with it, while
 // the tool's notifier lives for the whole run. `changed` follows every
@@ -56,6 +58,13 @@ class ScanPageModel : public QObject {
     Q_PROPERTY(qint64 lastFreed READ lastFreed NOTIFY changed)
     Q_PROPERTY(qint64 lastFailed READ lastFailed NOTIFY changed)
     Q_PROPERTY(QString bannerDetail READ bannerDetail NOTIFY changed)
+    // What the banner says of items kept in the bin or put back: in place
+    // of its freed message (headline) or under it (note); "" for nothing.
+    Q_PROPERTY(QString bannerHeadline READ bannerHeadline NOTIFY changed)
+    Q_PROPERTY(QString bannerNote READ bannerNote NOTIFY changed)
+    // The last deletion's kept items can be put back now (the banner's Undo).
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
+    Q_PROPERTY(bool restoring READ restoring NOTIFY changed)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     Q_PROPERTY(qint64 selectedBytes READ selectedBytes NOTIFY changed)
 
@@ -75,6 +84,10 @@ class ScanPageModel : public QObject {
     qint64 lastFreed() const;
     qint64 lastFailed() const;
     QString bannerDetail() const;
+    QString bannerHeadline() const;
+    QString bannerNote() const;
+    bool canUndo() const;
+    bool restoring() const;
     int selectedCount() const;
     virtual qint64 selectedBytes() const = 0;
 
@@ -89,10 +102,12 @@ class ScanPageModel : public QObject {
     Q_INVOKABLE void deselectAll();
     Q_INVOKABLE virtual void reveal(const QString& path);
     Q_INVOKABLE void deleteSelected(bool toTrash);
+    Q_INVOKABLE void undo();
 
   signals:
     void changed();
     void cleaned(const QVariantMap& result);
+    void undone(const QVariantMap& result);
 
   protected:
     ScanPageModel(ScanNotifier& tool, QObject* parent);
@@ -113,8 +128,11 @@ class ScanPageModel : public QObject {
     void resultOrSelectionChanged();
 
     ScanNotifier& m_tool;
+    QString keptNewsText() const;
+
     // Set while this page's deletion runs, so that only its outcome is told.
     bool m_deleting = false;
+    bool m_undoing = false;
 };
 
 } // namespace orvane::app

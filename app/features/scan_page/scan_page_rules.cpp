@@ -17,8 +17,18 @@ ScanPageBody::Value bodyFor(const PageFacts& facts) {
     return ScanPageBody::Results;
 }
 
-bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible) {
-    return bannerVisible && (lastFreed > 0 || lastFailed > 0);
+bool bannerShown(qint64 lastFreed, qint64 lastFailed, qint64 kept, qint64 restored,
+                 bool bannerVisible) {
+    return bannerVisible && (lastFreed > 0 || lastFailed > 0 || kept > 0 || restored > 0);
+}
+
+KeptNews keptNews(qint64 kept, qint64 restored) {
+    if (restored > 0) return KeptNews::Restored;
+    return kept > 0 ? KeptNews::Kept : KeptNews::None;
+}
+
+bool keptNewsLeads(qint64 lastFreed, qint64 lastFailed) {
+    return lastFreed <= 0 && lastFailed <= 0;
 }
 
 } // namespace orvane::app::scan_page

@@ -23,8 +23,18 @@ bool hasResults(const PageFacts& facts);
 // all.
 bool selectionBarShown(const PageFacts& facts);
 ScanPageBody::Value bodyFor(const PageFacts& facts);
-// The banner reports the last deletion while its figures say something and
-// the user has not closed it.
-bool bannerShown(qint64 lastFreed, qint64 lastFailed, bool bannerVisible);
+// The banner reports the last deletion while its figures say something
+// (bytes freed, paths failed, items kept in the bin or put back by an undo)
+// and the user has not closed it.
+bool bannerShown(qint64 lastFreed, qint64 lastFailed, qint64 kept, qint64 restored,
+                 bool bannerVisible);
+
+// What the banner says of the items a deletion kept in the bin: that they
+// are there, or, once an undo has put some back, how many came back. It
+// stands in place of the freed message when nothing was freed or failed,
+// else it is a line under it.
+enum class KeptNews { None, Kept, Restored };
+KeptNews keptNews(qint64 kept, qint64 restored);
+bool keptNewsLeads(qint64 lastFreed, qint64 lastFailed);
 
 } // namespace orvane::app::scan_page

@@ -2,14 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvane.Core
+import Orvane.History
 import Orvane.Settings
 import Orvane.Ui
 
 // Every preference of the app and the interface language, each changed at a
 // tap and stored at once, and the freed-space statistic with its reset.
-// The page keeps nothing of its own: it shows SettingsNotifier and I18n.
+// The page keeps nothing of its own but whether the History view it opens
+// is shown over it: it shows SettingsNotifier and I18n.
 Item {
     id: page
+
+    property bool historyShown: false
 
     LayoutMirroring.enabled: Theme.isRtl
     LayoutMirroring.childrenInherit: true
@@ -24,6 +28,7 @@ Item {
         contentHeight: column.implicitHeight + 24 + Theme.style.pageFootMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        visible: !page.historyShown
 
         T.ScrollBar.vertical: UiScrollBar {}
 
@@ -120,11 +125,52 @@ Item {
                 }
 
                 SettingToggle {
+                    objectName: "keepInTrashToggle"
+                    Layout.fillWidth: true
+                    enabled: SettingsNotifier.toTrash
+                    opacity: enabled ? 1 : 0.45
+                    label: I18n.revision, I18n.tr("settings.keepInTrash")
+                    hint: I18n.revision, I18n.trPlatform("settings.keepInTrashHint")
+                    on: SettingsNotifier.keepInTrash
+                    onFlipped: on => SettingsNotifier.setKeepInTrash(on)
+                }
+
+                SettingToggle {
                     objectName: "confirmToggle"
                     Layout.fillWidth: true
                     label: I18n.revision, I18n.tr("settings.confirmDeletes")
                     on: SettingsNotifier.confirmDeletes
                     onFlipped: on => SettingsNotifier.setConfirmDeletes(on)
+                }
+            }
+
+            SettingsGroup {
+                objectName: "historyGroup"
+                Layout.fillWidth: true
+                order: 2
+                iconName: "history"
+                title: I18n.revision, I18n.tr("settings.history")
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: I18n.revision, I18n.trPlatform("settings.historyHint")
+                        color: Theme.vel.textSecondary
+                        font.pixelSize: Theme.style.bodyMedium
+                        wrapMode: Text.Wrap
+                    }
+
+                    GhostButton {
+                        id: openHistory
+                        objectName: "openHistory"
+                        compact: true
+                        iconName: "history"
+                        text: I18n.revision, I18n.tr("settings.openHistory")
+                        tapAction: () => page.historyShown = true
+                    }
                 }
             }
 
@@ -214,6 +260,21 @@ Item {
                 transform: Translate { id: hintShift; y: 14 }
 
                 EntranceMotion { target: platformHint; shift: hintShift; order: 6 }
+            }
+        }
+    }
+
+    // The History view, over the settings while it is open; leaving it gives
+    // the keyboard back to the button that opened it.
+    Loader {
+        objectName: "historySlot"
+        anchors.fill: parent
+        active: page.historyShown
+
+        sourceComponent: HistoryView {
+            backAction: () => {
+                page.historyShown = false;
+                openHistory.forceActiveFocus();
             }
         }
     }

@@ -22,8 +22,9 @@ SettingsPageModel::SettingsPageModel(QObject* parent) : QObject(parent) {
     SettingsNotifier& notifier = stored();
     for (auto each :
          {&SettingsNotifier::themeModeChanged, &SettingsNotifier::toTrashChanged,
-          &SettingsNotifier::confirmDeletesChanged, &SettingsNotifier::largeMinBytesChanged,
-          &SettingsNotifier::statsChanged, &SettingsNotifier::checkUpdatesChanged})
+          &SettingsNotifier::keepInTrashChanged, &SettingsNotifier::confirmDeletesChanged,
+          &SettingsNotifier::largeMinBytesChanged, &SettingsNotifier::statsChanged,
+          &SettingsNotifier::checkUpdatesChanged})
         connect(&notifier, each, this, &SettingsPageModel::changed);
     connect(&I18n::instance(), &I18n::localeChanged, this, &SettingsPageModel::changed);
 }
@@ -44,7 +45,7 @@ QVariantList SettingsPageModel::largeMinChoices() const {
 }
 
 QString SettingsPageModel::toTrashHint() const {
-    return texts().trPlatform(settings::toTrashHintKey(stored().toTrash()));
+    return texts().trPlatform(settings::toTrashHintKey(stored().toTrash(), stored().keepInTrash()));
 }
 
 QString SettingsPageModel::totalFreedText() const {

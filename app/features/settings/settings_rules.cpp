@@ -21,8 +21,10 @@ bool largeMinSelected(int mebibytes, qint64 largeMinBytes) {
     return mebibytes * kMebibyte == largeMinBytes;
 }
 
-QString toTrashHintKey(bool toTrash) {
-    return toTrash ? QStringLiteral("settings.toTrashHint") : QStringLiteral("settings.permanent");
+QString toTrashHintKey(bool toTrash, bool keepInTrash) {
+    if (!toTrash) return QStringLiteral("settings.permanent");
+    return keepInTrash ? QStringLiteral("settings.toTrashHint")
+                       : QStringLiteral("settings.throughTrashHint");
 }
 
 } // namespace orvane::app::settings

@@ -24,7 +24,8 @@ QString largeMinLabel(const Translations& texts, int mebibytes);
 // no choice selects none.
 bool largeMinSelected(int mebibytes, qint64 largeMinBytes);
 
-// The hint under the Recycle Bin switch: where deleted files go now.
-QString toTrashHintKey(bool toTrash);
+// The hint under the Recycle Bin switch: where deleted files go now, and
+// whether they can be restored from there (only when they are kept there).
+QString toTrashHintKey(bool toTrash, bool keepInTrash);
 
 } // namespace orvane::app::settings

@@ -6,6 +6,8 @@ import Orvane.Ui
 // The report of a finished clean: what was freed and what failed, with the
 // permission hint (and an optional detail) when something failed. Danger
 // form when nothing was freed and something failed; success form otherwise.
+// A clean that kept its items in the Recycle Bin may give a headline in
+// place of the message, a note under it, and an Undo action.
 Item {
     id: banner
 
@@ -13,10 +15,15 @@ Item {
     property double failed: 0
     property var closeAction: null
     property string detail
+    property string headline
+    property string note
+    property var undoAction: null
+    property bool undoBusy: false
 
     readonly property bool danger: UiRules.bannerIsDanger(freed, failed)
     readonly property color formColor: danger ? Theme.danger : Theme.accent
-    readonly property string message: (I18n.revision, UiRules.bannerMessage(freed, failed))
+    readonly property string message: headline !== "" ? headline
+                                                       : (I18n.revision, UiRules.bannerMessage(freed, failed))
     readonly property string hint: (I18n.revision, UiRules.bannerHint(failed, detail))
 
     // A screen reader speaks the report as it appears.
@@ -73,6 +80,16 @@ Item {
             }
 
             Text {
+                objectName: "bannerNote"
+                Layout.fillWidth: true
+                visible: banner.note !== ""
+                text: banner.note
+                color: Theme.vel.textSecondary
+                font.pixelSize: Theme.style.bodySmall
+                wrapMode: Text.Wrap
+            }
+
+            Text {
                 Layout.fillWidth: true
                 visible: banner.hint !== ""
                 text: banner.hint
@@ -82,6 +99,16 @@ Item {
                 maximumLineCount: 4
                 elide: Text.ElideRight
             }
+        }
+
+        GhostButton {
+            objectName: "undoButton"
+            Layout.alignment: Qt.AlignVCenter
+            visible: typeof banner.undoAction === "function" || banner.undoBusy
+            compact: true
+            iconName: "undo"
+            text: I18n.revision, I18n.tr("common.undo")
+            tapAction: banner.undoBusy ? null : banner.undoAction
         }
 
         IconGhostButton {

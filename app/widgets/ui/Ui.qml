@@ -73,9 +73,10 @@ QtObject {
     }
 
     // Yields once the warning has closed, at once when nothing went to the
-    // Recycle Bin. `result` is a DeleteResult.
+    // Recycle Bin or what went there was kept there on purpose (`kept`, to
+    // be restored). `result` is a DeleteResult.
     function showTrashWarning(context, result) {
-        const count = result && result.inTrash ? result.inTrash.length : 0;
+        const count = result && result.inTrash && result.kept !== true ? result.inTrash.length : 0;
         if (!UiRules.trashWarningNeeded(count)) return Promise.resolve();
         return new Promise(resolve => {
             const dialog = component("TrashWarningDialog").createObject(context, {

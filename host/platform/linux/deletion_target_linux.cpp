@@ -54,6 +54,23 @@ DeletionTarget withState(TargetState state) {
     return DeletionTarget(state, nullptr);
 }
 
+RemovalFault faultOf(const TreeTally& tally) {
+    if (tally.complete) return RemovalFault::None;
+    if (tally.holdsMount) return RemovalFault::MountInside;
+    switch (tally.error) {
+    case EACCES:
+    case EPERM:
+        return RemovalFault::Denied;
+    case EBUSY:
+    case ETXTBSY:
+        return RemovalFault::InUse;
+    case EROFS:
+        return RemovalFault::ReadOnly;
+    default:
+        return RemovalFault::Other;
+    }
+}
+
 } // namespace
 
 DeletionTarget::DeletionTarget(TargetState state, std::unique_ptr<Parts> parts)
@@ -69,10 +86,11 @@ TreeSize DeletionTarget::measure() const {
 }
 
 Removal DeletionTarget::remove(const RemovalProgress& progress) const {
-    if (m_state != TargetState::Present) return Removal{m_state == TargetState::Absent, 0};
+    if (m_state != TargetState::Present)
+        return m_state == TargetState::Absent ? Removal{} : Removal{false, 0, RemovalFault::Other};
     const TreeTally tally =
         walkTree(m_parts->folder.get(), m_parts->name, m_parts->info, TreeAction::Remove, progress);
-    return Removal{tally.complete, tally.bytes};
+    return Removal{tally.complete, tally.bytes, faultOf(tally)};
 }
 
 struct DeletionScope::State {

@@ -29,6 +29,8 @@ struct TreeTally {
     std::int64_t bytes = 0;
     bool complete = true;
     bool holdsMount = false;
+    // The errno of the first entry that stayed; 0 while complete.
+    int error = 0;
 };
 
 // info: the entry's status, not following a link. progress (Remove only, may

@@ -55,7 +55,7 @@ class TreeWalk {
         top.pending.pop_back();
         struct statx info {};
         if (!statEntry(top.fd.get(), name, info)) {
-            if (errno != ENOENT) m_tally.complete = false;
+            if (errno != ENOENT) fail(errno);
             return;
         }
         visit(top.fd.get(), name, info);
@@ -67,7 +67,7 @@ class TreeWalk {
         // mount keeps the device) is never entered or removed.
         if (isMountRoot(info) || deviceOf(info) != m_device) {
             m_tally.holdsMount = true;
-            m_tally.complete = false;
+            fail(EXDEV);
             return;
         }
         enter(folderFd, name, info);
@@ -81,7 +81,7 @@ class TreeWalk {
             return;
         }
         if (::unlinkat(folderFd, name.c_str(), 0) != 0) {
-            if (errno != ENOENT) m_tally.complete = false;
+            if (errno != ENOENT) fail(errno);
             return;
         }
         m_tally.bytes += size;
@@ -93,7 +93,7 @@ class TreeWalk {
         UniqueFd fd(
             ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!fd) {
-            if (errno != ENOENT) m_tally.complete = false;
+            if (errno != ENOENT) fail(errno);
             return;
         }
         // The folder may have been swapped for another between the status
@@ -101,12 +101,12 @@ class TreeWalk {
         struct statx opened {};
         if (::statx(fd.get(), "", AT_EMPTY_PATH, kStatxMask, &opened) != 0 ||
             !sameEntry(opened, info)) {
-            m_tally.complete = false;
+            fail(ESTALE);
             return;
         }
         bool listed = true;
         std::vector<std::string> names = folderNames(fd.get(), listed);
-        if (!listed) m_tally.complete = false;
+        if (!listed) fail(errno);
         m_levels.push_back(Level{name, info, std::move(fd), std::move(names)});
         if (m_levels.size() > kHeldFolders) m_levels[m_levels.size() - kHeldFolders - 1].fd.reset();
     }
@@ -118,12 +118,17 @@ class TreeWalk {
         if (parentFd < 0) {
             // The tree moved under the walk: nothing above can be trusted.
             m_levels.clear();
-            m_tally.complete = false;
+            fail(ESTALE);
             return;
         }
         if (m_action == TreeAction::Remove &&
             ::unlinkat(parentFd, done.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            m_tally.complete = false;
+            fail(errno);
+    }
+
+    void fail(int error) {
+        m_tally.complete = false;
+        if (m_tally.error == 0) m_tally.error = error;
     }
 
     // The folder above, reopened by ".." when its descriptor was let go, and
@@ -173,7 +178,8 @@ TreeTally walkTree(int folderFd, const std::string& name, const struct statx& in
 
 TreeTally removeEntryAt(int folderFd, const std::string& name, const RemovalProgress& progress) {
     struct statx info {};
-    if (!statEntry(folderFd, name, info)) return TreeTally{0, errno == ENOENT, false};
+    if (!statEntry(folderFd, name, info))
+        return errno == ENOENT ? TreeTally{} : TreeTally{0, false, false, errno};
     return walkTree(folderFd, name, info, TreeAction::Remove, progress);
 }
 

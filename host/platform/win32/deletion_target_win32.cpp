@@ -105,6 +105,23 @@ bool isStoredAs(HANDLE entry, const std::wstring& written) {
                                        std::wstring(withoutTrailingDotsOrSpaces(written)));
 }
 
+RemovalFault faultOf(const TreeTally& tally) {
+    if (tally.complete) return RemovalFault::None;
+    switch (tally.error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD:
+        return RemovalFault::Denied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return RemovalFault::InUse;
+    case ERROR_WRITE_PROTECT:
+        return RemovalFault::ReadOnly;
+    default:
+        return RemovalFault::Other;
+    }
+}
+
 } // namespace
 
 DeletionTarget::DeletionTarget(TargetState state, std::unique_ptr<Parts> parts)
@@ -119,11 +136,12 @@ TreeSize DeletionTarget::measure() const {
 }
 
 Removal DeletionTarget::remove(const RemovalProgress& progress) const {
-    if (m_state != TargetState::Present) return Removal{m_state == TargetState::Absent, 0};
+    if (m_state != TargetState::Present)
+        return m_state == TargetState::Absent ? Removal{} : Removal{false, 0, RemovalFault::Other};
     TreeWalkOptions options;
     options.progress = progress;
     const TreeTally tally = walkTreeAt(m_parts->entry.get(), L"", TreeAction::Remove, options);
-    return Removal{tally.complete, tally.bytes};
+    return Removal{tally.complete, tally.bytes, faultOf(tally)};
 }
 
 struct DeletionScope::State {

@@ -1,4 +1,5 @@
 #include "../platform.h"
+#include "long_path.h"
 #include "text.h"
 
 #include <windows.h>
@@ -33,6 +34,18 @@ std::string envVar(std::string_view name) {
     const DWORD units = GetEnvironmentVariableW(toUtf16(name).c_str(), buffer, kEnvBufferUnits);
     if (units == 0 || units >= kEnvBufferUnits) return {};
     return toUtf8(std::wstring_view(buffer, units));
+}
+
+bool makeFolders(const std::string& path) {
+    const std::wstring extended = extendedPath(toUtf16(path));
+    if (extended.empty()) return false;
+    // Past "\\?\C:\": the drive's root is there already.
+    for (auto slash = extended.find(L'\\', 7); slash != std::wstring::npos;
+         slash = extended.find(L'\\', slash + 1))
+        CreateDirectoryW(extended.substr(0, slash).c_str(), nullptr);
+    CreateDirectoryW(extended.c_str(), nullptr);
+    const DWORD attributes = GetFileAttributesW(extended.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::int64_t modifiedTime(const std::string& path) {

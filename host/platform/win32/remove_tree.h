@@ -34,6 +34,9 @@ struct TreeTally {
     // read for a reason other than denial). Remove: nothing of the entry is
     // left.
     bool complete = true;
+    // Remove: the Windows error of the first entry that stayed; 0 while
+    // complete.
+    DWORD error = 0;
 };
 
 struct TreeWalkOptions {

@@ -37,11 +37,11 @@ class TreeWalk {
     TreeTally run(HANDLE folder, std::wstring_view name) {
         const OpenedEntry top = openAt(folder, name, kLookAccess, kShareAll, EntryShape::Any);
         if (!top.handle) {
-            m_tally.complete = isGone(top.error) || m_action == TreeAction::Measure;
+            if (!isGone(top.error) && m_action == TreeAction::Remove) fail(top.error);
             return m_tally;
         }
         const auto info = attributeTagOf(top.handle.get());
-        if (!info) return TreeTally{0, false};
+        if (!info) return TreeTally{0, false, GetLastError()};
         const bool link = isLinkEntry(info->FileAttributes, info->ReparseTag);
         const bool isFolder = (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !link;
         // Opened again from the handle, not the name: the same entry.
@@ -74,8 +74,13 @@ class TreeWalk {
         }
     }
 
-    void lose() {
+    void fail(DWORD error) {
         m_tally.complete = false;
+        if (m_tally.error == 0) m_tally.error = error;
+    }
+
+    void lose(DWORD error) {
+        fail(error);
         if (!m_levels.empty()) m_levels.back().keepsEntry = true;
     }
 
@@ -86,10 +91,12 @@ class TreeWalk {
         }
         const OpenedEntry entry = openAt(folder, name, kDeleteAccess, kShareAll, EntryShape::Any);
         if (!entry.handle) {
-            if (!isGone(entry.error)) lose();
+            if (!isGone(entry.error)) lose(entry.error);
             return;
         }
-        if (deleteByHandle(entry.handle.get(), m_posixOffered) != ERROR_SUCCESS) return lose();
+        if (const DWORD error = deleteByHandle(entry.handle.get(), m_posixOffered);
+            error != ERROR_SUCCESS)
+            return lose(error);
         m_tally.bytes += size;
         if (++m_removedFiles % kFilesPerReport == 0 && m_options.progress)
             m_options.progress(m_tally.bytes);
@@ -103,20 +110,22 @@ class TreeWalk {
             if (isGone(opened.error)) return;
             // Measuring passes over folders the user may not open.
             if (!remove && opened.error == ERROR_ACCESS_DENIED) return;
-            return lose();
+            return lose(opened.error);
         }
         // The listing may be older than the entry: a folder swapped for a
         // junction since is removed as the link it now is, never entered.
         const auto info = attributeTagOf(opened.handle.get());
-        if (!info) return lose();
+        if (!info) return lose(GetLastError());
         if (isLinkEntry(info->FileAttributes, info->ReparseTag)) {
-            if (remove && deleteByHandle(opened.handle.get(), m_posixOffered) != ERROR_SUCCESS)
-                lose();
+            if (!remove) return;
+            if (const DWORD error = deleteByHandle(opened.handle.get(), m_posixOffered);
+                error != ERROR_SUCCESS)
+                lose(error);
             return;
         }
         Level level{std::move(opened.handle), {}, 0, false};
         if (!listFolder(level.folder.get(), level.listing, m_scratch)) {
-            m_tally.complete = false;
+            fail(GetLastError());
             level.keepsEntry = true;
         }
         m_levels.push_back(std::move(level));
@@ -130,19 +139,20 @@ class TreeWalk {
             if (!m_levels.empty()) m_levels.back().keepsEntry = true;
             return;
         }
-        if (!removeEmptied(done.folder.get())) lose();
+        if (const DWORD error = removeEmptied(done.folder.get()); error != ERROR_SUCCESS)
+            lose(error);
     }
 
     // Every entry went, but one that another program still holds open may
     // leave its name behind for a moment where deletion is not POSIX.
-    bool removeEmptied(HANDLE folder) {
+    DWORD removeEmptied(HANDLE folder) {
+        DWORD error = ERROR_SUCCESS;
         for (int attempt = 1; attempt <= kFolderRemovalAttempts; ++attempt) {
-            const DWORD error = deleteByHandle(folder, m_posixOffered);
-            if (error == ERROR_SUCCESS) return true;
-            if (error != ERROR_DIR_NOT_EMPTY) return false;
+            error = deleteByHandle(folder, m_posixOffered);
+            if (error != ERROR_DIR_NOT_EMPTY) return error;
             Sleep(1);
         }
-        return false;
+        return error;
     }
 
     TreeAction m_action;

@@ -1,6 +1,7 @@
 #include "delete_items.h"
 
 #include "../../platform/deletion_target.h"
+#include "../history/history.h"
 #include "../junk/table.h"
 #include "../leftovers/leftovers_platform.h"
 
@@ -23,11 +24,29 @@ platform::ApprovedFolders approvedFolders(const std::vector<std::string>& caller
     return approved;
 }
 
+std::string_view reasonOf(platform::RemovalFault fault) {
+    switch (fault) {
+    case platform::RemovalFault::Denied:
+        return history_reason::kDenied;
+    case platform::RemovalFault::InUse:
+        return history_reason::kInUse;
+    case platform::RemovalFault::ReadOnly:
+        return history_reason::kReadOnly;
+    case platform::RemovalFault::MountInside:
+        return history_reason::kMountInside;
+    case platform::RemovalFault::None:
+    case platform::RemovalFault::Other:
+        break;
+    }
+    return history_reason::kOther;
+}
+
 class Deletion {
   public:
-    Deletion(ServiceContext& context, Trash& trash, bool toTrash,
-             const platform::DeletionScope& scope)
-        : m_context(context), m_trash(trash), m_toTrash(toTrash), m_scope(scope) {}
+    Deletion(ServiceContext& context, Trash& trash, const DeletionRequest& request,
+             const platform::DeletionScope& scope, HistoryWriter& history)
+        : m_context(context), m_trash(trash), m_toTrash(request.toTrash),
+          m_keepInTrash(request.keepInTrash), m_scope(scope), m_history(history) {}
 
     void run(const std::vector<std::string>& paths) {
         std::uint64_t position = 0;
@@ -51,18 +70,31 @@ class Deletion {
   private:
     void emptyBins() {
         const std::int64_t size = m_trash.totalBytes().value_or(0);
-        if (m_trash.emptyAll())
+        const std::string path(kRecyclePath);
+        if (m_trash.emptyAll()) {
             m_freed += size;
-        else
-            m_failed.emplace_back(std::string(kRecyclePath));
+            m_history.add(history_outcome::kRemoved, path, size);
+        } else {
+            m_failed.emplace_back(path);
+            m_history.add(history_outcome::kFailed, path, 0, {}, {}, history_reason::kNotEmptied);
+        }
     }
 
     void remove(const std::string& path, std::uint64_t position) {
         const platform::DeletionTarget target = m_scope.resolve(path);
-        if (target.state() == platform::TargetState::Refused) m_failed.emplace_back(path);
-        if (target.state() == platform::TargetState::Present &&
-            (!m_toTrash || !sendToTrash(path, target, position)))
-            removePermanently(path, target, position);
+        switch (target.state()) {
+        case platform::TargetState::Refused:
+            m_failed.emplace_back(path);
+            m_history.add(history_outcome::kFailed, path, 0, {}, {}, history_reason::kRefused);
+            break;
+        case platform::TargetState::Absent:
+            m_history.add(history_outcome::kRemoved, path, 0);
+            break;
+        case platform::TargetState::Present:
+            if (!m_toTrash || !sendToTrash(path, target, position))
+                removePermanently(path, target, position);
+            break;
+        }
         sendProgress(path, position, m_freed);
     }
 
@@ -75,20 +107,25 @@ class Deletion {
         // removal refuses it too, so nothing is touched.
         if (size.holdsMount) {
             m_failed.emplace_back(path);
+            m_history.add(history_outcome::kFailed, path, 0, {}, {}, history_reason::kMountInside);
             return true;
         }
         const auto during = [&](std::int64_t purged) {
             sendProgress(path, position, m_freed + purged);
         };
-        switch (m_trash.recycle(target, during)) {
+        const Recycled recycled = m_trash.recycle(target, m_keepInTrash, during);
+        switch (recycled.outcome) {
         case RecycleOutcome::NotMoved:
             return false;
         case RecycleOutcome::Freed:
             m_freed += size.bytes;
+            m_history.add(history_outcome::kRemoved, path, size.bytes);
             return true;
         case RecycleOutcome::LeftInTrash:
             m_inTrash.emplace_back(path);
             m_inTrashBytes += size.bytes;
+            m_history.add(history_outcome::kInTrash, path, size.bytes, recycled.where,
+                          recycled.origin);
             return true;
         }
         return true;
@@ -102,7 +139,13 @@ class Deletion {
         };
         const platform::Removal removal = target.remove(during);
         m_freed += removal.bytes;
-        if (!removal.complete) m_failed.emplace_back(path);
+        if (removal.complete) {
+            m_history.add(history_outcome::kRemoved, path, removal.bytes);
+            return;
+        }
+        m_failed.emplace_back(path);
+        m_history.add(history_outcome::kFailed, path, removal.bytes, {}, {},
+                      reasonOf(removal.fault));
     }
 
     // "bytes" is what this call freed so far, what is gone of the path being
@@ -114,7 +157,9 @@ class Deletion {
     ServiceContext& m_context;
     Trash& m_trash;
     bool m_toTrash;
+    bool m_keepInTrash;
     const platform::DeletionScope& m_scope;
+    HistoryWriter& m_history;
     std::int64_t m_freed = 0;
     ValueList m_failed;
     ValueList m_inTrash;
@@ -123,23 +168,39 @@ class Deletion {
 
 } // namespace
 
-ValueMap deletePathsWith(ServiceContext& context, const std::vector<std::string>& paths,
-                         bool toTrash, const std::vector<std::string>& roots, Trash& trash) {
-    const platform::DeletionScope scope(approvedFolders(roots));
-    Deletion deletion(context, trash, toTrash, scope);
-    deletion.run(paths);
+ValueMap deletePathsWith(ServiceContext& context, const DeletionRequest& request, Trash& trash,
+                         const std::string& historyFolder) {
+    const platform::DeletionScope scope(approvedFolders(request.roots));
+    HistoryWriter history(historyFolder, isRunId(request.run) ? request.run : newRunId(),
+                          std::string(knownTool(request.tool)));
+    Deletion deletion(context, trash, request, scope, history);
+    deletion.run(request.paths);
     return deletion.result();
+}
+
+ValueMap deletePaths(ServiceContext& context, const DeletionRequest& request) {
+    const auto trash = openUserTrash();
+    return deletePathsWith(context, request, *trash, userHistoryFolder());
 }
 
 ValueMap deletePaths(ServiceContext& context, const std::vector<std::string>& paths, bool toTrash,
                      const std::vector<std::string>& roots) {
-    const auto trash = openUserTrash();
-    return deletePathsWith(context, paths, toTrash, roots, *trash);
+    DeletionRequest request;
+    request.paths = paths;
+    request.toTrash = toTrash;
+    request.roots = roots;
+    return deletePaths(context, request);
 }
 
 ValueMap deleteItems(ServiceContext& context, const Args& args) {
-    return deletePaths(context, args.argStringList("paths"), args.argBool("toTrash", false),
-                       args.argStringList("roots"));
+    DeletionRequest request;
+    request.paths = args.argStringList("paths");
+    request.toTrash = args.argBool("toTrash", false);
+    request.keepInTrash = args.argBool("keepInTrash", false);
+    request.roots = args.argStringList("roots");
+    request.tool = args.argString("tool", std::string(history_tool::kOther));
+    request.run = args.argString("run", "");
+    return deletePaths(context, request);
 }
 
 ValueMap emptyTrash(ServiceContext& context, const Args&) {

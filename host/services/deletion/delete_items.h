@@ -14,10 +14,14 @@
 // large one goes (bytes freed so far in the call), one record per path (none
 // for "recycle:"), then a forced final record with the number of paths given.
 // "recycle:" stands for all of the user's bins: they are emptied and their
-// size before counts as freed.
+// size before counts as freed. Each path's outcome is added to the deletion
+// history as soon as the path is done (history.h): "removed" with the bytes
+// freed, "inTrash" with the item's place in the bin, or "failed" with its
+// reason and the bytes removed anyway.
 
 #include "../../args.h"
 #include "../../service_context.h"
+#include "../history/history_record.h"
 #include "../trash/trash.h"
 
 #include <string>
@@ -25,19 +29,38 @@
 
 namespace orvane::host::services {
 
-// toTrash: send each path to the bin first, then purge it from there; a path
-// the bin refuses is removed permanently. roots: folders the caller approves
-// beside the home and the host's own cleaning roots (the folder a scan
-// walked); each path is reached from the nearest (platform/deletion_target.h).
+struct DeletionRequest {
+    std::vector<std::string> paths;
+    // Send each path to the bin first, then purge it from there; a path the
+    // bin refuses is removed permanently.
+    bool toTrash = false;
+    // With toTrash: what the bin takes stays there (reported in "inTrash"),
+    // so that it can be restored.
+    bool keepInTrash = false;
+    // Folders the caller approves beside the home and the host's own
+    // cleaning roots (the folder a scan walked); each path is reached from
+    // the nearest (platform/deletion_target.h).
+    std::vector<std::string> roots;
+    // Who asked, for the history: a history_tool name.
+    std::string tool{history_tool::kOther};
+    // The history's run id of this request; "" for a new one.
+    std::string run;
+};
+
+// The deletion, recorded in the user's history.
+ValueMap deletePaths(ServiceContext& context, const DeletionRequest& request);
 ValueMap deletePaths(ServiceContext& context, const std::vector<std::string>& paths, bool toTrash,
                      const std::vector<std::string>& roots = {});
 
-// deletePaths with the given bins in place of the user's.
-ValueMap deletePathsWith(ServiceContext& context, const std::vector<std::string>& paths,
-                         bool toTrash, const std::vector<std::string>& roots, Trash& trash);
+// With the given bins in place of the user's, recorded in the history in
+// historyFolder ("" records nothing).
+ValueMap deletePathsWith(ServiceContext& context, const DeletionRequest& request, Trash& trash,
+                         const std::string& historyFolder);
 
-// "deleteItems": "paths" (list of strings), "toTrash" (bool, false), "roots"
-// (list of strings, none).
+// "deleteItems": "paths" (list of strings), "toTrash" (bool, false),
+// "keepInTrash" (bool, false), "roots" (list of strings, none), "tool"
+// (text, "other"), "run" (text: the caller's own id for the history's run,
+// 1 to 32 of 0-9, a-z, A-Z, '-' and '_'; another or none gets a new one).
 ValueMap deleteItems(ServiceContext& context, const Args& args);
 
 // "emptyTrash": the deletion of the single path "recycle:", permanently.

@@ -37,14 +37,6 @@ bool makeFolder(const std::string& path) {
     return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-// Like mkdir -p, for the user's own data folder.
-void makeFolders(const std::string& path) {
-    for (auto slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        makeFolder(path.substr(0, slash));
-    makeFolder(path);
-}
-
 bool isUnder(std::string_view path, std::string_view topdir) {
     if (topdir == "/") return path.starts_with('/');
     return path.starts_with(topdir) && (path.size() == topdir.size() || path[topdir.size()] == '/');
@@ -127,7 +119,7 @@ std::vector<TrashDir> userTrashDirs(const TrashEnvironment& environment) {
 std::optional<TrashDir> trashDirForMove(const std::string& absolutePath, dev_t parentDevice,
                                         const TrashEnvironment& environment) {
     if (!environment.dataHome.empty()) {
-        makeFolders(environment.dataHome);
+        platform::makeFolders(environment.dataHome);
         struct stat data {};
         if (::stat(environment.dataHome.c_str(), &data) == 0 && data.st_dev == parentDevice) {
             makeFolder(homeTrash(environment));

@@ -2,9 +2,12 @@
 
 #include "../../platform/linux/deletion_target_parts.h"
 #include "../../platform/linux/folder_names.h"
+#include "../../platform/linux/open_beneath.h"
 #include "../../platform/linux/remove_tree.h"
+#include "../../platform/linux/small_file.h"
 #include "../../platform/linux/unique_fd.h"
 #include "../../platform/platform.h"
+#include "../history/history_record.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,16 +53,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return platform::folderNames(dirFd.get(), complete);
 }
 
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The item's name in files/, cut (on a UTF-8 boundary) to leave room for a
 // counter and the info suffix; from the second attempt on, ".N" is added.
 std::string entryName(std::string_view name, int attempt) {
@@ -98,7 +91,7 @@ std::string writeAndMove(int parentFd, const std::string& name, const std::strin
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!out && errno == EEXIST) continue;
         if (!out) return {};
-        const bool written = writeAll(out.get(), text) && ::fsync(out.get()) == 0;
+        const bool written = platform::writeWhole(out.get(), text) && ::fsync(out.get()) == 0;
         if (!written || ::close(out.release()) != 0) {
             ::unlinkat(infoFd.get(), infoName.c_str(), 0);
             return {};
@@ -121,6 +114,44 @@ std::string absolutePathAt(int folderFd, const std::string& name) {
         return {};
     const std::string folder(target, static_cast<std::size_t>(length));
     return (folder == "/" ? "" : folder) + "/" + name;
+}
+
+std::string_view restoreReason(int error) {
+    switch (error) {
+    case EXDEV:
+        return history_reason::kOtherDevice;
+    case EACCES:
+    case EPERM:
+        return history_reason::kDenied;
+    case EBUSY:
+        return history_reason::kInUse;
+    case EROFS:
+        return history_reason::kReadOnly;
+    case ELOOP:
+        return history_reason::kLink;
+    default:
+        return history_reason::kOther;
+    }
+}
+
+// The folder `path` (absolute), walked from "/" one name at a time without
+// following a link and made where it is missing; with errno set when it
+// cannot be reached (ELOOP: a link on the way, ENOTDIR: a file in the way).
+UniqueFd openParents(const std::string& path) {
+    UniqueFd folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const auto resolution = platform::availableResolution();
+    std::size_t start = 1;
+    while (folder && start < path.size()) {
+        const auto end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        start = end + 1;
+        if (name.empty()) continue;
+        UniqueFd next = platform::openFolderBeneath(folder.get(), name, resolution, true);
+        if (!next && errno == ENOENT && ::mkdirat(folder.get(), name.c_str(), 0777) == 0)
+            next = platform::openFolderBeneath(folder.get(), name, resolution, true);
+        folder = std::move(next);
+    }
+    return folder;
 }
 
 bool emptyTrashDir(const TrashDir& dir) {
@@ -168,14 +199,69 @@ bool FreedesktopTrash::emptyAll() {
     return ok;
 }
 
-RecycleOutcome FreedesktopTrash::recycle(const platform::DeletionTarget& target,
-                                         const platform::RemovalProgress& progress) {
+Recycled FreedesktopTrash::recycle(const platform::DeletionTarget& target, bool keep,
+                                   const platform::RemovalProgress& progress) {
     const auto& parts = target.parts();
     std::string absolute = absolutePathAt(parts.folder.get(), parts.name);
-    const auto item =
-        moveToTrash(parts.folder.get(), parts.name, absolute.empty() ? parts.path : absolute);
-    if (!item) return RecycleOutcome::NotMoved;
-    return purge(*item, progress) ? RecycleOutcome::Freed : RecycleOutcome::LeftInTrash;
+    if (absolute.empty()) absolute = parts.path;
+    const auto item = moveToTrash(parts.folder.get(), parts.name, absolute);
+    if (!item) return {};
+    if (!keep && purge(*item, progress)) return {RecycleOutcome::Freed, {}, {}};
+    return {RecycleOutcome::LeftInTrash, item->dir.path + "/files/" + item->entry,
+            std::move(absolute)};
+}
+
+std::optional<FreedesktopTrash::RecordedItem>
+FreedesktopTrash::recordedItem(const std::string& where) {
+    const auto filesAt = where.rfind("/files/");
+    if (filesAt == std::string::npos) return std::nullopt;
+    const std::string folder = where.substr(0, filesAt);
+    std::string entry = where.substr(filesAt + 7);
+    if (entry.empty() || entry == "." || entry == ".." || entry.find('/') != std::string::npos)
+        return std::nullopt;
+    for (auto& dir : userTrashDirs(m_environment)) {
+        if (dir.path != folder) continue;
+        const auto text =
+            platform::readSmallFile(dir.path + "/info/" + entry + std::string(kInfoSuffix));
+        const auto info = text ? parseTrashInfo(*text) : std::nullopt;
+        std::string origin;
+        if (info && dir.topdir.empty() && info->path.starts_with('/'))
+            origin = info->path;
+        else if (info && !dir.topdir.empty())
+            origin = (dir.topdir == "/" ? "" : dir.topdir) + "/" + info->path;
+        return RecordedItem{TrashedItem{std::move(dir), std::move(entry)}, std::move(origin)};
+    }
+    return std::nullopt;
+}
+
+bool FreedesktopTrash::holds(const std::string& where, const std::string& origin) {
+    const auto recorded = recordedItem(where);
+    return recorded && !recorded->origin.empty() && recorded->origin == origin && !isGone(where);
+}
+
+Restoral FreedesktopTrash::restore(const std::string& where, const std::string& origin,
+                                   bool dryRun) {
+    const auto recorded = recordedItem(where);
+    if (!recorded || recorded->origin.empty() || recorded->origin != origin || isGone(where))
+        return {RestoreOutcome::Gone, {}};
+    const auto slash = origin.rfind('/');
+    const std::string name = origin.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return {RestoreOutcome::Gone, {}};
+    if (dryRun) return {isGone(origin) ? RestoreOutcome::Restored : RestoreOutcome::Conflict, {}};
+    const UniqueFd parent = openParents(origin.substr(0, slash));
+    if (!parent && errno == ENOTDIR) return {RestoreOutcome::Conflict, {}};
+    if (!parent) return {RestoreOutcome::Failed, std::string(restoreReason(errno))};
+    const UniqueFd filesFd = openFolder(recorded->item.dir.path + "/files");
+    if (!filesFd) return {RestoreOutcome::Gone, {}};
+    if (!renameNoReplace(filesFd.get(), recorded->item.entry, parent.get(), name)) {
+        if (errno == EEXIST) return {RestoreOutcome::Conflict, {}};
+        if (errno == ENOENT) return {RestoreOutcome::Gone, {}};
+        return {RestoreOutcome::Failed, std::string(restoreReason(errno))};
+    }
+    const std::string infoFile =
+        recorded->item.dir.path + "/info/" + recorded->item.entry + std::string(kInfoSuffix);
+    ::unlink(infoFile.c_str());
+    return {RestoreOutcome::Restored, {}};
 }
 
 std::optional<FreedesktopTrash::TrashedItem>

@@ -6,9 +6,10 @@
 // Contract: one object per call, on one thread. Moving writes the info file
 // first (O_EXCL, every write checked, flushed to disk) and only then renames
 // the item into files/; a failed step undoes the info file and leaves the
-// item where it was. An item is purged only right after the move that put it
-// there; every other item (a broken info file's too) goes only when the
-// whole trash is emptied.
+// item where it was. An item leaves the trash only when it is purged right
+// after the move that put it there, or when a restore puts it back; every
+// other item (a broken info file's too) goes only when the whole trash is
+// emptied.
 
 #include "locations.h"
 #include "trash.h"
@@ -24,8 +25,16 @@ class FreedesktopTrash final : public Trash {
     // Removes every item, then the info files of the items that went, and
     // the directorysizes cache.
     bool emptyAll() override;
-    RecycleOutcome recycle(const platform::DeletionTarget& target,
-                           const platform::RemovalProgress& progress) override;
+    Recycled recycle(const platform::DeletionTarget& target, bool keep,
+                     const platform::RemovalProgress& progress) override;
+    // `where` is <trash folder>/files/<entry> of one of the user's trash
+    // folders; the record is info/<entry>.trashinfo beside it, and a record
+    // of a mount's trash is joined to that mount's folder.
+    bool holds(const std::string& where, const std::string& origin) override;
+    // The folders on the way back are walked from "/" without following a
+    // link (a link on the way fails the restore); the item is renamed with
+    // RENAME_NOREPLACE, so a file that appears meanwhile is never replaced.
+    Restoral restore(const std::string& where, const std::string& origin, bool dryRun) override;
 
     // Where one move put an item: the trash folder and the item's name in its
     // files/ (its record is info/<entry>.trashinfo).
@@ -44,6 +53,14 @@ class FreedesktopTrash final : public Trash {
     bool purge(const TrashedItem& item, const platform::RemovalProgress& progress = {});
 
   private:
+    // The item of one of the user's trash folders at `where`, and the
+    // absolute path its record holds ("" for a broken or missing record).
+    struct RecordedItem {
+        TrashedItem item;
+        std::string origin;
+    };
+    std::optional<RecordedItem> recordedItem(const std::string& where);
+
     TrashEnvironment m_environment;
 };
 

@@ -5,6 +5,7 @@
 #include "../../platform/win32/long_path.h"
 #include "../../platform/win32/remove_tree.h"
 #include "../../platform/win32/text.h"
+#include "../history/history_record.h"
 #include "record.h"
 
 #include <windows.h>
@@ -83,6 +84,72 @@ bool isIndexName(std::wstring_view name) {
     return name.size() > 2 && name[0] == L'$' && (name[1] == L'I' || name[1] == L'i');
 }
 
+// The "$R" item of a "$I" record, and the "$I" record of a "$R" item in a
+// user folder of a drive's bin; "" for any other path.
+std::wstring partnerOf(const std::wstring& path, wchar_t from, wchar_t to) {
+    const auto cut = path.rfind(L'\\');
+    if (cut == std::wstring::npos || path.size() < cut + 3 || path[cut + 1] != L'$' ||
+        std::towupper(static_cast<wint_t>(path[cut + 2])) != static_cast<wint_t>(from))
+        return {};
+    const std::wstring user = path.substr(0, cut);
+    const auto userCut = user.rfind(L'\\');
+    if (userCut == std::wstring::npos ||
+        !normalised(user.substr(0, userCut)).ends_with(L":\\$recycle.bin"))
+        return {};
+    return path.substr(0, cut + 1) + L'$' + to + path.substr(cut + 3);
+}
+
+std::wstring indexPathOf(const std::wstring& data) {
+    return partnerOf(data, L'R', L'I');
+}
+
+std::wstring dataPathOf(const std::wstring& index) {
+    return partnerOf(index, L'I', L'R');
+}
+
+// Makes the folders above `path` that are missing, from the drive down.
+DWORD makeParents(const std::wstring& path) {
+    const std::wstring extended = platform::extendedPath(path);
+    const auto last = extended.rfind(L'\\');
+    // Past "\\?\C:\": the drive's root is never made.
+    for (auto slash = extended.find(L'\\', 7); slash != std::wstring::npos && slash <= last;
+         slash = extended.find(L'\\', slash + 1)) {
+        const std::wstring folder = extended.substr(0, slash);
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            // A link or a file in the way: the item is not put through it.
+            if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return ERROR_CANT_RESOLVE_FILENAME;
+            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_ALREADY_EXISTS;
+            continue;
+        }
+        if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            return GetLastError();
+    }
+    return ERROR_SUCCESS;
+}
+
+Restoral restoreFailure(DWORD error) {
+    switch (error) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return {RestoreOutcome::Conflict, {}};
+    case ERROR_FILE_NOT_FOUND:
+        return {RestoreOutcome::Gone, {}};
+    case ERROR_ACCESS_DENIED:
+        return {RestoreOutcome::Failed, std::string(history_reason::kDenied)};
+    case ERROR_SHARING_VIOLATION:
+        return {RestoreOutcome::Failed, std::string(history_reason::kInUse)};
+    case ERROR_WRITE_PROTECT:
+        return {RestoreOutcome::Failed, std::string(history_reason::kReadOnly)};
+    case ERROR_NOT_SAME_DEVICE:
+        return {RestoreOutcome::Failed, std::string(history_reason::kOtherDevice)};
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return {RestoreOutcome::Failed, std::string(history_reason::kLink)};
+    default:
+        return {RestoreOutcome::Failed, std::string(history_reason::kOther)};
+    }
+}
+
 } // namespace
 
 std::vector<std::wstring> recycledRecords(const std::wstring& originalPath) {
@@ -136,8 +203,8 @@ bool ShellRecycleBin::emptyAll() {
     return SUCCEEDED(SHQueryRecycleBinW(nullptr, &info)) && info.i64NumItems == 0;
 }
 
-RecycleOutcome ShellRecycleBin::recycle(const platform::DeletionTarget& target,
-                                        const platform::RemovalProgress& progress) {
+Recycled ShellRecycleBin::recycle(const platform::DeletionTarget& target, bool keep,
+                                  const platform::RemovalProgress& progress) {
     const std::wstring& path = target.parts().path;
     const std::int64_t before = driveBinBytes(path);
     const std::vector<std::wstring> earlierRecords = recycledRecords(path);
@@ -147,17 +214,57 @@ RecycleOutcome ShellRecycleBin::recycle(const platform::DeletionTarget& target,
     operation.pFrom = source.c_str();
     operation.fFlags = kRecycleQuietly;
     const bool moved = SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
-    if (!moved || !platform::isAbsent(toUtf8(path))) return RecycleOutcome::NotMoved;
-    if (driveBinBytes(path) <= before) return RecycleOutcome::Freed;
+    if (!moved || !platform::isAbsent(toUtf8(path))) return {};
+    if (driveBinBytes(path) <= before) return {RecycleOutcome::Freed, {}, {}};
     // The record this move wrote is the one that was not there before; an
     // older or later-dated record of the same path is another item.
     std::vector<std::wstring> newRecords;
     for (auto& record : recycledRecords(path))
         if (std::find(earlierRecords.begin(), earlierRecords.end(), record) == earlierRecords.end())
             newRecords.push_back(std::move(record));
-    if (newRecords.size() != 1) return RecycleOutcome::LeftInTrash;
-    return purgeRecycledItem(newRecords.front(), progress) ? RecycleOutcome::Freed
-                                                           : RecycleOutcome::LeftInTrash;
+    if (newRecords.size() != 1) return {RecycleOutcome::LeftInTrash, {}, {}};
+    if (!keep && purgeRecycledItem(newRecords.front(), progress))
+        return {RecycleOutcome::Freed, {}, {}};
+    const auto record = readRecordFile(newRecords.front());
+    std::wstring origin =
+        record ? std::wstring(record->originalPath.begin(), record->originalPath.end())
+               : std::wstring();
+    return {RecycleOutcome::LeftInTrash, toUtf8(dataPathOf(newRecords.front())), toUtf8(origin)};
+}
+
+std::optional<std::wstring> ShellRecycleBin::recordedOrigin(const std::wstring& data) {
+    const std::wstring index = indexPathOf(data);
+    if (index.empty()) return std::nullopt;
+    const auto record = readRecordFile(index);
+    if (!record || record->originalPath.empty()) return std::nullopt;
+    return std::wstring(record->originalPath.begin(), record->originalPath.end());
+}
+
+bool ShellRecycleBin::holds(const std::string& where, const std::string& origin) {
+    const auto recorded = recordedOrigin(toUtf16(where));
+    return recorded && normalised(*recorded) == normalised(toUtf16(origin)) &&
+           !platform::isAbsent(where);
+}
+
+Restoral ShellRecycleBin::restore(const std::string& where, const std::string& origin,
+                                  bool dryRun) {
+    const std::wstring data = toUtf16(where);
+    const auto recorded = recordedOrigin(data);
+    if (!recorded || normalised(*recorded) != normalised(toUtf16(origin)) ||
+        platform::isAbsent(where))
+        return {RestoreOutcome::Gone, {}};
+    const std::wstring target = platform::extendedPath(*recorded);
+    if (target.empty()) return {RestoreOutcome::Failed, std::string(history_reason::kOther)};
+    if (dryRun)
+        return {platform::isAbsent(toUtf8(*recorded)) ? RestoreOutcome::Restored
+                                                      : RestoreOutcome::Conflict,
+                {}};
+    if (const DWORD error = makeParents(*recorded); error != ERROR_SUCCESS)
+        return restoreFailure(error);
+    if (!MoveFileExW(platform::extendedPath(data).c_str(), target.c_str(), 0))
+        return restoreFailure(GetLastError());
+    DeleteFileW(platform::extendedPath(indexPathOf(data)).c_str());
+    return {RestoreOutcome::Restored, {}};
 }
 
 std::unique_ptr<Trash> openUserTrash() {

@@ -4,8 +4,9 @@
 //
 // Contract: called on a worker thread that has its COM apartment. Sizes
 // come from SHQueryRecycleBinW, emptying from SHEmptyRecycleBinW, moving from
-// SHFileOperationW; an item is purged again through the "$I"/"$R" records
-// under <drive>\$Recycle.Bin (every user's folder is searched).
+// SHFileOperationW; an item is purged again, or restored, through the
+// "$I"/"$R" records under <drive>\$Recycle.Bin (every user's folder is
+// searched).
 
 #include "trash.h"
 
@@ -23,8 +24,21 @@ class ShellRecycleBin final : public Trash {
     bool emptyAll() override;
     // The path never reaches the shell unless it was resolved: a wildcard
     // or a NUL would make the shell's source list name other files.
-    RecycleOutcome recycle(const platform::DeletionTarget& target,
-                           const platform::RemovalProgress& progress) override;
+    Recycled recycle(const platform::DeletionTarget& target, bool keep,
+                     const platform::RemovalProgress& progress) override;
+    // `where` is a "$R" item in a user folder of a drive's
+    // <drive>\$Recycle.Bin; its index record is the "$I" file of the same
+    // name beside it. Paths compare as the purge compares them (slashes,
+    // trailing separators and letter case aside).
+    bool holds(const std::string& where, const std::string& origin) override;
+    // Moves the "$R" item back with MoveFileExW without replacing (the drive
+    // is the item's own, so it is renamed, not copied), after making the
+    // folders missing on the way; then deletes the "$I" record.
+    Restoral restore(const std::string& where, const std::string& origin, bool dryRun) override;
+
+  private:
+    // The original path the "$I" record beside the "$R" item holds.
+    static std::optional<std::wstring> recordedOrigin(const std::wstring& data);
 };
 
 // The index records (full paths of "$I" files) of the recycled items whose

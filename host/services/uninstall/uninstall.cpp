@@ -49,8 +49,13 @@ ValueMap uninstallApp(ServiceContext& context, const Args& args, const Uninstall
             return refused(std::move(result));
         }
     }
-    ValueMap deletion =
-        deletePaths(context, args.argStringList("paths"), args.argBool("toTrash", false));
+    DeletionRequest request;
+    request.paths = args.argStringList("paths");
+    request.toTrash = args.argBool("toTrash", false);
+    request.keepInTrash = args.argBool("keepInTrash", false);
+    request.tool = history_tool::kLeftovers;
+    request.run = args.argString("run", "");
+    ValueMap deletion = deletePaths(context, request);
     for (const char* field : {"freed", "failed", "inTrash", "inTrashBytes"})
         result[field] = std::move(deletion[field]);
     result.try_emplace("ok", true);

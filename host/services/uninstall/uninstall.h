@@ -5,7 +5,8 @@
 //
 // Arguments: "command" (rewritten by rewriteUninstallCommand, then launched
 // and waited for), "regKey" (the program's bundleId; empty skips the wait),
-// "paths", "toTrash". Result: "ok", "freed" and "failed" always; "error"
+// "paths", "toTrash", "keepInTrash" and "run" (as "deleteItems" reads them;
+// the history names the tool "leftovers"). Result: "ok", "freed" and "failed" always; "error"
 // whenever a command was sent ("", "Could not launch the uninstaller" or
 // "still_installed"); "inTrash" and "inTrashBytes" only when the leftovers
 // were deleted. Leftovers of a program that is still installed after the

@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "support/temp_tree.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -6,11 +7,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace orvane::test {
+
+std::vector<std::string> withPrivateStateHome(std::vector<std::string> environment) {
+    static const TempTree folder;
+    const bool named = std::any_of(environment.begin(), environment.end(), [](const auto& entry) {
+        return entry.starts_with("XDG_STATE_HOME=");
+    });
+    if (!named) environment.push_back("XDG_STATE_HOME=" + folder.text("state"));
+    return environment;
+}
 
 CliResult runCli(const std::vector<std::string>& words,
                  const std::vector<std::string>& environment) {
-    std::vector<std::string> environmentText = environment;
+    std::vector<std::string> environmentText = withPrivateStateHome(environment);
     environmentText.emplace_back("PATH=/usr/bin:/bin");
     std::vector<char*> envp;
     for (auto& entry : environmentText)

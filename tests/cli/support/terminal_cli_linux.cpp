@@ -12,6 +12,10 @@ namespace orvane::test {
 
 TerminalCli::TerminalCli(const std::vector<std::string>& words,
                          const std::vector<std::string>& environment, Output output) {
+    // Made before the fork: the child only executes.
+    std::vector<std::string> environmentText = withPrivateStateHome(environment);
+    environmentText.emplace_back("PATH=/usr/bin:/bin");
+    environmentText.emplace_back("TERM=xterm");
     int out[2];
     if (::pipe(out) != 0) return;
     int secondary = -1;
@@ -24,9 +28,6 @@ TerminalCli::TerminalCli(const std::vector<std::string>& words,
         ::dup2(secondary, 2);
         ::close(out[0]);
         ::close(m_terminal);
-        std::vector<std::string> environmentText = environment;
-        environmentText.emplace_back("PATH=/usr/bin:/bin");
-        environmentText.emplace_back("TERM=xterm");
         std::vector<char*> envp;
         for (auto& entry : environmentText)
             envp.push_back(entry.data());

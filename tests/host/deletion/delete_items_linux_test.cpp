@@ -3,6 +3,7 @@
 #include "host/platform/linux/unique_fd.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/trash/trash_linux.h"
+#include "support/deletion_request.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
 #include "support/value_print.h"
@@ -138,7 +139,8 @@ TEST(DeleteItemsLinuxTest, TrashModeLeavesNothingOnDiskOrInTheTrash) {
     const std::vector<std::string> paths = {tree.text("items/a.bin"), tree.text("items/folder"),
                                             tree.text("items/readonly"),
                                             tree.text("items/bad\xff.bin")};
-    const ValueMap result = services::deletePathsWith(recording.context(), paths, true, {}, trash);
+    const ValueMap result = services::deletePathsWith(
+        recording.context(), orvane::test::deletionOf(paths, true), trash, {});
     EXPECT_EQ(describe(result), "freed=1239 failed=[] inTrash=[] inTrashBytes=0");
     EXPECT_TRUE(fs::is_empty(tree.root() / "items"));
     EXPECT_TRUE(namesIn(tree.root() / "data" / "Trash" / "files").empty());
@@ -155,8 +157,9 @@ TEST(DeleteItemsLinuxTest, ItemThatCannotBePurgedStaysInTheTrashAndIsReported) {
     services::FreedesktopTrash trash(homeTrashIn(tree));
     RecordingContext recording;
     const ValueMap result = services::deletePathsWith(
-        recording.context(), {tree.text("items/stuck"), tree.text("items/free.bin")}, true, {},
-        trash);
+        recording.context(),
+        orvane::test::deletionOf({tree.text("items/stuck"), tree.text("items/free.bin")}, true),
+        trash, {});
     const fs::path trashed = tree.root() / "data" / "Trash" / "files" / "stuck" / "fixed.bin";
     orvane::test::setImmutable(trashed.string(), false);
     orvane::test::setImmutable(tree.text("items/stuck/fixed.bin"), false);
@@ -171,18 +174,18 @@ TEST(DeleteItemsLinuxTest, RecyclePathEmptiesTheTrashAndFreesWhatItHeld) {
     TempTree tree;
     services::FreedesktopTrash trash(homeTrashIn(tree));
     RecordingContext recording;
-    EXPECT_EQ(
-        describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, {}, trash)),
-        "freed=0 failed=[] inTrash=[] inTrashBytes=0");
+    EXPECT_EQ(describe(services::deletePathsWith(
+                  recording.context(), orvane::test::deletionOf({"recycle:"}, false), trash, {})),
+              "freed=0 failed=[] inTrash=[] inTrashBytes=0");
 
     tree.file("a.bin", 300);
     tree.file("folder/readonly/b.bin", 40);
     fs::permissions(tree.root() / "folder" / "readonly", fs::perms(0555));
     ASSERT_TRUE(moveToTrash(trash, tree, "a.bin"));
     ASSERT_TRUE(moveToTrash(trash, tree, "folder"));
-    EXPECT_EQ(
-        describe(services::deletePathsWith(recording.context(), {"recycle:"}, false, {}, trash)),
-        "freed=340 failed=[] inTrash=[] inTrashBytes=0");
+    EXPECT_EQ(describe(services::deletePathsWith(
+                  recording.context(), orvane::test::deletionOf({"recycle:"}, false), trash, {})),
+              "freed=340 failed=[] inTrash=[] inTrashBytes=0");
     EXPECT_TRUE(namesIn(tree.root() / "data" / "Trash" / "files").empty());
     // No progress record for "recycle:", only the final ones.
     EXPECT_EQ(recording.records().size(), 2u);
@@ -192,8 +195,8 @@ TEST(DeleteItemsLinuxTest, RecyclePathEmptiesTheTrashAndFreesWhatItHeld) {
     const std::string trashed = tree.text("data/Trash/files/fixed.bin");
     if (!orvane::test::setImmutable(trashed, true))
         GTEST_SKIP() << "needs chattr +i (root on a file system that has it)";
-    const ValueMap stuck =
-        services::deletePathsWith(recording.context(), {"recycle:"}, false, {}, trash);
+    const ValueMap stuck = services::deletePathsWith(
+        recording.context(), orvane::test::deletionOf({"recycle:"}, false), trash, {});
     orvane::test::setImmutable(trashed, false);
     EXPECT_EQ(describe(stuck), "freed=0 failed=[recycle:] inTrash=[] inTrashBytes=0");
 }
@@ -210,7 +213,8 @@ TEST(DeleteItemsLinuxTest, TrashModeRefusesAFolderWithALiveMountInside) {
         services::FreedesktopTrash trash(homeTrashIn(tree));
         RecordingContext recording;
         std::string text = describe(services::deletePathsWith(
-            recording.context(), {tree.text("junk")}, true, {tree.text()}, trash));
+            recording.context(), orvane::test::deletionOf({tree.text("junk")}, true, {tree.text()}),
+            trash, {}));
         for (const char* kept : {"junk/mnt/inside.bin", "junk/a.bin"})
             text += std::string(" ") + kept + "=" + (fs::exists(tree.root() / kept) ? "1" : "0");
         const fs::path trashed = tree.root() / "data/Trash/files";
@@ -236,8 +240,10 @@ TEST(DeleteItemsLinuxTest, TrashModePurgesExactlyTheItemItMoved) {
         << "/app.log\nDeletionDate=2099-01-01T00:00:00\n";
     services::FreedesktopTrash trash(homeTrashIn(tree));
     RecordingContext recording;
-    EXPECT_EQ(describe(services::deletePathsWith(recording.context(), {tree.text("items/app.log")},
-                                                 true, {tree.text()}, trash)),
+    EXPECT_EQ(describe(services::deletePathsWith(
+                  recording.context(),
+                  orvane::test::deletionOf({tree.text("items/app.log")}, true, {tree.text()}),
+                  trash, {})),
               "freed=700 failed=[] inTrash=[] inTrashBytes=0");
     EXPECT_FALSE(fs::exists(tree.root() / "items" / "app.log"));
     EXPECT_EQ(namesIn(tree.root() / "data/Trash/files"), std::vector<std::string>{"app.log"});

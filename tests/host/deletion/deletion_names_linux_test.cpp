@@ -4,6 +4,7 @@
 #include "host/services/deletion/delete_items.h"
 #include "host/services/size_of/size_of.h"
 #include "host/services/trash/trash_linux.h"
+#include "support/deletion_request.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
 
@@ -24,7 +25,8 @@ namespace {
 ValueMap deleteAs(bool toTrash, const std::vector<std::string>& paths, const TempTree& tree) {
     RecordingContext recording;
     services::FreedesktopTrash trash({tree.text("data"), ::geteuid(), {}});
-    return services::deletePathsWith(recording.context(), paths, toTrash, {tree.text()}, trash);
+    return services::deletePathsWith(
+        recording.context(), orvane::test::deletionOf(paths, toTrash, {tree.text()}), trash, {});
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -61,8 +63,9 @@ TEST(DeletionNamesLinuxTest, StandardFoldersAreNeverRemovedWhole) {
         SCOPED_TRACE(toTrash ? "through the trash" : "permanently");
         RecordingContext recording;
         services::FreedesktopTrash trash({tree.text("home/.local/share"), ::geteuid(), {}});
-        const ValueMap result = services::deletePathsWith(recording.context(), paths, toTrash,
-                                                          {tree.text("elsewhere")}, trash);
+        const ValueMap result = services::deletePathsWith(
+            recording.context(), orvane::test::deletionOf(paths, toTrash, {tree.text("elsewhere")}),
+            trash, {});
         ValueList failed(paths.begin(), paths.end());
         EXPECT_EQ(result.at("failed"), Value(failed));
         EXPECT_EQ(result.at("freed"), Value(std::int64_t{0}));

@@ -5,6 +5,7 @@
 #include "host/platform/linux/open_beneath.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/trash/trash_linux.h"
+#include "support/deletion_request.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
 
@@ -28,7 +29,8 @@ ValueMap deleteAs(bool toTrash, const std::vector<std::string>& paths,
                   const std::vector<std::string>& roots, const std::string& dataHome) {
     RecordingContext recording;
     services::FreedesktopTrash trash({dataHome, ::geteuid(), {}});
-    return services::deletePathsWith(recording.context(), paths, toTrash, roots, trash);
+    return services::deletePathsWith(recording.context(),
+                                     orvane::test::deletionOf(paths, toTrash, roots), trash, {});
 }
 
 // A home of the test's own: the host's first approved folder.

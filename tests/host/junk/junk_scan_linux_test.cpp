@@ -3,6 +3,7 @@
 #include "host/services/junk/table_linux.h"
 #include "host/services/trash/trash_linux.h"
 #include "junk_fixture_linux.h"
+#include "support/deletion_request.h"
 #include "support/junk_result.h"
 #include "support/recording_context.h"
 #include "support/temp_tree.h"
@@ -96,8 +97,8 @@ TEST(JunkScanLinuxTest, ScannedItemsDeleteToExactlyTheirBytesInBothModes) {
         RecordingContext recording;
         const ValueMap scanned = fixture.scan(recording.context());
         FreedesktopTrash trash(fixture.trashEnvironment());
-        const ValueMap deleted =
-            deletePathsWith(recording.context(), pathsOf(scanned), toTrash, {}, trash);
+        const ValueMap deleted = deletePathsWith(
+            recording.context(), orvane::test::deletionOf(pathsOf(scanned), toTrash), trash, {});
         EXPECT_EQ(deleted.at("freed"), scanned.at("total"));
         EXPECT_EQ(deleted.at("failed"), Value(ValueList{}));
         EXPECT_EQ(deleted.at("inTrash"), Value(ValueList{}));

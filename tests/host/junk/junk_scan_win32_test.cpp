@@ -30,9 +30,13 @@ class FixedTrash final : public Trash {
     explicit FixedTrash(std::optional<std::int64_t> bytes) : m_bytes(bytes) {}
     std::optional<std::int64_t> totalBytes() override { return m_bytes; }
     bool emptyAll() override { return true; }
-    RecycleOutcome recycle(const orvane::host::platform::DeletionTarget&,
-                           const orvane::host::platform::RemovalProgress&) override {
-        return RecycleOutcome::NotMoved;
+    Recycled recycle(const orvane::host::platform::DeletionTarget&, bool,
+                     const orvane::host::platform::RemovalProgress&) override {
+        return {};
+    }
+    bool holds(const std::string&, const std::string&) override { return false; }
+    Restoral restore(const std::string&, const std::string&, bool) override {
+        return {RestoreOutcome::Gone, {}};
     }
 
   private:

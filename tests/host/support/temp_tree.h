@@ -28,4 +28,9 @@ class TempTree {
     std::filesystem::path m_root;
 };
 
+// A file's bytes ("" when it cannot be read), and a file written with the
+// given bytes, its parents made.
+std::string contentOf(const std::filesystem::path& path);
+void writeContent(const std::filesystem::path& path, std::string_view content);
+
 } // namespace orvane::test

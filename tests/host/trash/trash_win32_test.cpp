@@ -1,6 +1,6 @@
+#include "../win32/recycle_bin_folder_win32.h"
 #include "host/platform/win32/text.h"
 #include "host/services/trash/trash_win32.h"
-#include "support/recycle_record_bytes.h"
 
 #include <windows.h>
 
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 using namespace orvane::host::services;
 using namespace orvane::test;
@@ -16,49 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A user folder of drive C's Recycle Bin, made for one test and removed
-// after it.
-class BinFolder {
-  public:
-    BinFolder() { fs::create_directories(m_path); }
-    ~BinFolder() {
-        std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(m_path, error))
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        fs::remove_all(m_path, error);
-    }
-    BinFolder(const BinFolder&) = delete;
-    BinFolder& operator=(const BinFolder&) = delete;
-
-    void record(const std::string& name, const RecordBytes& bytes) const {
-        std::ofstream(m_path / ("$I" + name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-    void dataFile(const std::string& name, std::size_t size) const {
-        std::ofstream(m_path / ("$R" + name), std::ios::binary) << std::string(size, 'x');
-    }
-    void dataFolder(const std::string& name) const {
-        const fs::path folder = m_path / ("$R" + name);
-        fs::create_directories(folder / "sub");
-        std::ofstream(folder / "sub" / "locked.txt") << "x";
-        SetFileAttributesW((folder / "sub" / "locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-        SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_READONLY);
-    }
-    bool has(const std::string& name) const { return fs::exists(m_path / name); }
-    std::wstring recordPath(const std::string& name) const {
-        return (m_path / ("$I" + name)).wstring();
-    }
-
-  private:
-    fs::path m_path = L"C:\\$Recycle.Bin\\S-1-5-21-0-0-0-orvane-test";
-};
-
 // Every record of the path is found whatever its date; a purge removes
 // exactly the item of the record it is given (the deletion gives it the one
 // record its own move wrote).
 TEST(TrashWin32Test, RecordsOfAPathAreFoundAndEachPurgeTakesOnlyItsItem) {
-    BinFolder bin;
+    RecycleBinFolder bin;
     const std::u16string original = u"C:\\Users\\Ana\\Report.txt";
     bin.record("AAAAAA.txt", versionTwoRecord(original, 100));
     bin.dataFile("AAAAAA.txt", 10);

@@ -127,6 +127,10 @@ Window {
             ResultBanner { Layout.fillWidth: true; freed: 5200000; failed: 2; detail: "/var/cache/apt/archives/lock"; closeAction: () => {} }
             ResultBanner { Layout.fillWidth: true; freed: 0; failed: 3; closeAction: () => {} }
             ResultBanner { Layout.fillWidth: true; freed: 73400320; failed: 0; closeAction: () => {} }
+            ResultBanner {
+                Layout.fillWidth: true; freed: 0; failed: 0; closeAction: () => {}; undoAction: () => {}
+                headline: I18n.revision, I18n.trPlatform("common.keptInTrash", { count: Fmt.fmtCount(12), size: Fmt.fmtBytes(73400320) })
+            }
 
             GlassCard {
                 Layout.fillWidth: true

@@ -85,6 +85,7 @@ Item {
         function init() {
             SettingsNotifier.setConfirmDeletes(false);
             SettingsNotifier.setToTrash(false);
+            SettingsNotifier.setKeepInTrash(false);
         }
 
         // Runs first, while the junk cycle is still idle.
@@ -352,6 +353,44 @@ Item {
             mouseClick(close);
             tryVerify(() => Find.findType(T.Overlay.overlay, i => i.objectName === "closeButton") === null);
             verify(tile(page, "temp") === null);
+        }
+
+        // Kept in the Recycle Bin, the items are not warned about: the
+        // banner says where they are and offers Undo, which asks the host to
+        // put the clean's run back and returns the items to the cards.
+        function test_keptCleanIsUndoneFromItsBanner() {
+            SettingsNotifier.setToTrash(true);
+            SettingsNotifier.setKeepInTrash(true);
+            const page = openPageWithResults();
+            closeToast();
+            JunkNotifier.setSelected(["/tmp/a.log", "/tmp/b.log"]);
+            clean(page, { freed: 0, failed: [], ok: true, error: "", inTrash: ["/tmp/a.log", "/tmp/b.log"],
+                          inTrashBytes: 3000 });
+            const sent = Host.lastArguments("deleteItems");
+            verify(sent.keepInTrash);
+            compare(sent.tool, "junk");
+            verify(sent.run.length > 0);
+            const banner = child(page, "resultBanner");
+            tryVerify(() => banner.message === I18n.trPlatform("common.keptInTrash",
+                                                                { count: "2", size: Fmt.fmtBytes(3000) }));
+            verify(tile(page, "temp") === null);
+            wait(100);
+            compare(Find.findType(T.Overlay.overlay, i => i.objectName === "closeButton"), null);
+
+            const undo = child(banner, "undoButton");
+            verify(undo.visible);
+            compare(undo.Accessible.name, I18n.tr("common.undo"));
+            Host.answer("restoreItems", { restored: ["/tmp/a.log", "/tmp/b.log"], conflict: [], gone: [],
+                                          failed: [], reasons: [], restoredBytes: 3000 }, 100);
+            mouseClick(undo);
+            compare(Host.lastArguments("restoreItems"), { run: sent.run });
+            verify(JunkNotifier.restoring);
+            tryVerify(() => !JunkNotifier.restoring);
+            compare(child(page, "resultBanner").message, I18n.tr("common.restoredCount", { count: "2" }));
+            verify(!child(child(page, "resultBanner"), "undoButton").visible);
+            tryVerify(() => tile(page, "temp") !== null);
+            verify(JunkNotifier.isSelected("/tmp/a.log") && JunkNotifier.isSelected("/tmp/b.log"));
+            compare(Ui.currentToast, null);
         }
 
         function test_confirmationGuardsTheClean() {

@@ -74,16 +74,61 @@ Item {
             mouseClick(child(toggle, "switch"));
             verify(SettingsNotifier.toTrash);
             verify(child(toggle, "switch").on);
-            compare(child(toggle, "hint").text, I18n.trPlatform("settings.toTrashHint"));
+            compare(child(toggle, "hint").text, I18n.trPlatform("settings.throughTrashHint"));
             mouseClick(child(toggle, "switch"));
             verify(!SettingsNotifier.toTrash);
             compare(child(toggle, "hint").text, I18n.trPlatform("settings.permanent"));
+        }
+
+        // "Keep" says something only while deletions go to the bin; kept
+        // there, they can be restored, and the bin's hint says so.
+        function test_keepInTrashOnlyWhileDeletionsGoToTheBin() {
+            const page = openPage();
+            const keep = child(page, "keepInTrashToggle");
+            verify(!keep.enabled);
+            mouseClick(child(keep, "switch"));
+            verify(!SettingsNotifier.keepInTrash);
+            mouseClick(child(child(page, "toTrashToggle"), "switch"));
+            verify(keep.enabled);
+            mouseClick(child(keep, "switch"));
+            verify(SettingsNotifier.keepInTrash);
+            compare(child(child(page, "toTrashToggle"), "hint").text,
+                    I18n.trPlatform("settings.toTrashHint"));
+            compare(child(keep, "hint").text, I18n.trPlatform("settings.keepInTrashHint"));
+            mouseClick(child(keep, "switch"));
+            SettingsNotifier.setToTrash(false);
+            verify(!SettingsNotifier.keepInTrash);
+        }
+
+        // The History view opens over the settings, reads the history, and
+        // gives the keyboard back to its button when it closes (Escape too).
+        function test_historyOpensOverTheSettingsAndCloses() {
+            Host.answer("listHistory", { runs: [] });
+            const page = openPage();
+            const before = Host.callCount("listHistory");
+            const open = child(page, "openHistory");
+            scrollTo(page, open);
+            mouseClick(open);
+            verify(page.historyShown);
+            tryVerify(() => child(page, "historyEmpty") !== null && child(page, "historyEmpty").visible);
+            verify(!child(page, "settingsScroll").visible);
+            compare(Host.callCount("listHistory"), before + 1);
+            keyClick(Qt.Key_Escape);
+            verify(!page.historyShown);
+            verify(child(page, "settingsScroll").visible);
+            verify(open.activeFocus);
+            open.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            verify(page.historyShown);
+            mouseClick(child(page, "historyBack"));
+            verify(!page.historyShown);
         }
 
         function test_resetClearsTheTotalWithoutAsking() {
             SettingsNotifier.recordFreed(5000);
             const page = openPage();
             compare(child(page, "totalFreed").text, Fmt.fmtBytes(5000));
+            scrollTo(page, child(page, "resetStats"));
             mouseClick(child(page, "resetStats"));
             compare(SettingsNotifier.totalFreed, 0);
             compare(SettingsNotifier.lastCleaned, 0);
