@@ -2,12 +2,14 @@
 
 #include "../../path_argument.h"
 #include "../../platform/platform.h"
+#include "../../scan/digest_cache.h"
 #include "../../scan/digest_text.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/sized_file_collector.h"
 #include "hashing.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orvane::host::services {
 namespace {
@@ -44,6 +46,12 @@ bool moreWastedFirst(const DuplicateGroup& left, const DuplicateGroup& right) {
 } // namespace
 
 ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
+    return scanDuplicatesKeeping(context, args,
+                                 args.argBool("useCache", true) ? scan::userDigestCacheFile() : "");
+}
+
+ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
+                               const std::string& cacheFile) {
     const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
@@ -70,9 +78,16 @@ ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
                              static_cast<std::uint64_t>(total), false);
     };
     std::vector<DuplicateGroup> groups;
-    if (!context.cancelRequested())
-        groups = matchBuckets(scan::sizeBuckets(collector.takeAll()), threads, context.cancelFlag(),
-                              bucketDone);
+    if (!context.cancelRequested()) {
+        const auto buckets = scan::sizeBuckets(collector.takeAll());
+        std::optional<scan::DigestCache> cache;
+        if (!cacheFile.empty() && !buckets.empty()) cache.emplace(cacheFile);
+        groups = matchBuckets(buckets, threads, context.cancelFlag(), bucketDone,
+                              cache ? &*cache : nullptr);
+        // A cache that cannot be written costs the next scan time, never
+        // this one its answer.
+        if (cache) cache->save();
+    }
     std::sort(groups.begin(), groups.end(), moreWastedFirst);
 
     std::int64_t wasted = 0;

@@ -10,9 +10,11 @@
 // each prefix group's whole contents and between their blocks; after it
 // rose, the groups of the files hashed until then are still formed.
 // bucketDone is called once per bucket, from any of the threads, with no
-// lock held.
+// lock held. With a cache, a file is read only when the cache knows nothing
+// of its present stamp, and what was read is remembered in it.
 
 #include "../../platform/content_digest.h"
+#include "../../scan/digest_cache.h"
 #include "../../scan/duplicate_stages.h"
 
 #include <atomic>
@@ -35,6 +37,7 @@ using BucketDone =
 
 std::vector<DuplicateGroup> matchBuckets(const std::vector<scan::SizeBucket>& buckets,
                                          unsigned threads, const std::atomic<bool>& cancel,
-                                         const BucketDone& bucketDone);
+                                         const BucketDone& bucketDone,
+                                         scan::DigestCache* cache = nullptr);
 
 } // namespace orvane::host::services
