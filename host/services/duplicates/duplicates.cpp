@@ -19,12 +19,13 @@ constexpr std::int64_t kWalkProgressEvery = 500;
 
 Value groupMap(const DuplicateGroup& group) {
     ValueList files;
-    for (const auto& path : group.paths) {
+    for (size_t i = 0; i < group.paths.size(); ++i) {
+        const std::string& path = group.paths[i];
         ValueMap file;
         file.emplace("path", path);
         file.emplace("name", std::string(platform::lastComponent(path)));
         file.emplace("size", group.size);
-        file.emplace("modified", platform::modifiedTime(path));
+        file.emplace("modified", group.modified[i]);
         files.push_back(std::move(file));
     }
     ValueMap map;
@@ -67,22 +68,22 @@ ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
                       collector);
 
     std::atomic<std::int64_t> bucketsDone{0}, wastedSoFar{0};
-    const auto bucketDone = [&](const scan::SizeBucket& bucket,
+    const auto bucketDone = [&](std::string_view firstPath,
                                 std::span<const DuplicateGroup> groups) {
         std::int64_t wasted = 0;
         for (const auto& group : groups)
             wasted += group.wasted();
         const std::int64_t done = ++bucketsDone;
         const std::int64_t total = wastedSoFar += wasted;
-        context.emitProgress("dupes", bucket.paths.front(), static_cast<std::uint64_t>(done),
+        context.emitProgress("dupes", firstPath, static_cast<std::uint64_t>(done),
                              static_cast<std::uint64_t>(total), false);
     };
     std::vector<DuplicateGroup> groups;
     if (!context.cancelRequested()) {
-        const auto buckets = scan::sizeBuckets(collector.takeAll());
+        auto buckets = scan::sizeBuckets(collector.takeAll());
         std::optional<scan::DigestCache> cache;
         if (!cacheFile.empty() && !buckets.empty()) cache.emplace(cacheFile);
-        groups = matchBuckets(buckets, threads, context.cancelFlag(), bucketDone,
+        groups = matchBuckets(std::move(buckets), threads, context.cancelFlag(), bucketDone,
                               cache ? &*cache : nullptr);
         // A cache that cannot be written costs the next scan time, never
         // this one its answer.

@@ -28,15 +28,18 @@ struct DuplicateGroup {
     platform::Sha256 sha256{};
     // In path order.
     std::vector<std::string> paths;
+    // Each path's last-write time, whole seconds since 1970 (0 unknown).
+    std::vector<std::int64_t> modified;
 
     std::int64_t wasted() const { return static_cast<std::int64_t>(paths.size() - 1) * size; }
 };
 
+// firstPath: the bucket's first file.
 using BucketDone =
-    std::function<void(const scan::SizeBucket& bucket, std::span<const DuplicateGroup> groups)>;
+    std::function<void(std::string_view firstPath, std::span<const DuplicateGroup> groups)>;
 
-std::vector<DuplicateGroup> matchBuckets(const std::vector<scan::SizeBucket>& buckets,
-                                         unsigned threads, const std::atomic<bool>& cancel,
+std::vector<DuplicateGroup> matchBuckets(std::vector<scan::SizeBucket> buckets, unsigned threads,
+                                         const std::atomic<bool>& cancel,
                                          const BucketDone& bucketDone,
                                          scan::DigestCache* cache = nullptr);
 
