@@ -17,13 +17,16 @@ namespace {
 constexpr std::int64_t kDefaultMinSize = 1024 * 1024;
 constexpr std::int64_t kWalkProgressEvery = 500;
 
-Value groupMap(const DuplicateGroup& group) {
+// Takes the group's paths: with a million files, a second copy of them
+// would double what the reply costs.
+Value groupMap(DuplicateGroup&& group) {
     ValueList files;
+    files.reserve(group.paths.size());
     for (size_t i = 0; i < group.paths.size(); ++i) {
-        const std::string& path = group.paths[i];
+        std::string& path = group.paths[i];
         ValueMap file;
-        file.emplace("path", path);
         file.emplace("name", std::string(platform::lastComponent(path)));
+        file.emplace("path", std::move(path));
         file.emplace("size", group.size);
         file.emplace("modified", group.modified[i]);
         files.push_back(std::move(file));
@@ -93,10 +96,12 @@ ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
 
     std::int64_t wasted = 0;
     ValueList groupMaps;
-    for (const auto& group : groups) {
+    groupMaps.reserve(groups.size());
+    for (auto& group : groups) {
         wasted += group.wasted();
-        groupMaps.push_back(groupMap(group));
+        groupMaps.push_back(groupMap(std::move(group)));
     }
+    groups = {};
     context.emitProgress("dupes", "", static_cast<std::uint64_t>(collector.filesSeen()),
                          static_cast<std::uint64_t>(wasted), true);
     ValueMap result;
