@@ -79,7 +79,11 @@ std::optional<DigestCacheContent> readDigestCache(std::string_view bytes) {
         if (hasWhole > 1) return std::nullopt;
         entry.digests.prefix = reader.digest();
         const platform::Sha256 whole = reader.digest();
-        if (hasWhole) entry.digests.whole = whole;
+        // Only what the writer writes is read: no whole digest is zeros.
+        if (hasWhole)
+            entry.digests.whole = whole;
+        else if (whole != platform::Sha256{})
+            return std::nullopt;
     }
     return content;
 }
