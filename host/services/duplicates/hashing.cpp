@@ -145,6 +145,8 @@ void Matcher::rememberDigests() {
     }
 }
 
+// A file that is shorter or longer than the walk saw has changed since: its
+// digest says nothing about the bucket's size.
 void Matcher::hashPrefixes() {
     std::vector<std::vector<std::uint8_t>> buffers(m_threads);
     scan::runJobs(m_files.size(), m_threads, m_cancel, [&](unsigned worker, size_t file) {
