@@ -18,6 +18,7 @@ namespace {
 struct DupesOptions {
     std::string path;
     std::int64_t minSize = 1024 * 1024;
+    bool noCache = false;
     std::optional<KeepRule> keep;
     bool remove = false;
     DeletionFlags flags;
@@ -91,6 +92,8 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
     dupes->add_option("PATH", options->path, "folder to search (default: your home folder)");
     addSizeOption(*dupes, "--min", options->minSize,
                   "smallest file size compared, such as 100K or 1M (default 1M)");
+    dupes->add_flag("--no-cache", options->noCache,
+                    "read every file again: neither use nor keep the digests of earlier scans");
     auto* keep = dupes->add_option_function<std::string>(
         "--keep",
         [options](const std::string& text) {
@@ -113,10 +116,12 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
             const auto root = scanRoot(session, options->path);
             if (!root) return kExitUsage;
             int failure = kExitOk;
-            const auto reply =
-                replyOf(session.call("scanDuplicates",
-                                     {{"root", *root}, {"minSize", options->minSize}}, "dupes"),
-                        "scanDuplicates", failure);
+            const auto reply = replyOf(session.call("scanDuplicates",
+                                                    {{"root", *root},
+                                                     {"minSize", options->minSize},
+                                                     {"useCache", !options->noCache}},
+                                                    "dupes"),
+                                       "scanDuplicates", failure);
             if (!reply) return failure;
             if (!options->remove || session.interrupted()) {
                 if (output.json())

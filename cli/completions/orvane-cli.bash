@@ -40,7 +40,7 @@ _orvane_cli() {
         "") words="$commands $global" ;;
         junk) [[ $sub == clean ]] && words="--only $deletion" || words="clean" ;;
         large) words="--min --kind --csv"; folders=true ;;
-        dupes) words="--min --keep --delete $deletion"; folders=true ;;
+        dupes) words="--min --no-cache --keep --delete $deletion"; folders=true ;;
         disk) words="--depth"; folders=true ;;
         leftovers) words="--publisher" ;;
         startup) [[ -z $sub ]] && words="enable disable remove" ;;

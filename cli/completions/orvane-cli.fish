@@ -35,6 +35,7 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from large dupes" -l min -x -d
 complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l kind -x -d 'Only files of this kind' \
     -a 'video image archive disk doc other'
 complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l csv -d 'Comma-separated values'
+complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l no-cache -d 'Read every file again'
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l keep -x -d 'Which copy stays' -a 'newest oldest in:'
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l delete -d 'Delete every copy but the kept one'
 complete -c orvane-cli -n "__fish_seen_subcommand_from disk" -l depth -x -d 'Levels shown' -a '1 2 3 4 5'

@@ -60,6 +60,18 @@ void ScanNotifierTest::duplicatesAfterDelete() {
     }
 }
 
+void ScanNotifierTest::duplicatesScanKeepsDigestsAsTheSettingSays() {
+    auto dupes = make<DuplicatesNotifier>();
+    for (const bool keep : {false, true}) {
+        settings().setKeepDigests(keep);
+        QVERIFY(host().load(reply("scanDuplicates", R"({"groups": []})")));
+        QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
+        dupes->scan("/d");
+        QVERIFY(scanned.wait());
+        QCOMPARE(host().lastArguments("scanDuplicates")["useCache"], host::Value(keep));
+    }
+}
+
 void ScanNotifierTest::autoSelectKeepsNewestOrOldest_data() {
     QTest::addColumn<bool>("keepNewest");
     QTest::addColumn<QStringList>("selected");

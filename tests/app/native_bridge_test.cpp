@@ -253,7 +253,7 @@ void NativeBridgeTest::sendsTheArgumentsOfEachOperation() {
     daemon.id = "y.desktop";
     daemon.kind = "daemon";
     bridge.scanLargeFiles(this, "/data", 5000000000LL, ignore);
-    bridge.scanDuplicates(this, "/data", 1048576, ignore);
+    bridge.scanDuplicates(this, "/data", 1048576, false, ignore);
     bridge.analyzeDisk(this, "/data", ignore);
     bridge.deleteItems(this, {"/a", "/b"}, {true, true, "dupes", "run7"}, {"/data"}, ignore);
     bridge.historyRun(this, "run7", ignore);
@@ -267,7 +267,8 @@ void NativeBridgeTest::sendsTheArgumentsOfEachOperation() {
     QCOMPARE(host.lastArguments("scanLargeFiles"),
              host::Value(host::ValueMap{{"root", "/data"}, {"minSize", std::int64_t(5000000000)}}));
     QCOMPARE(host.lastArguments("scanDuplicates"),
-             host::Value(host::ValueMap{{"root", "/data"}, {"minSize", std::int64_t(1048576)}}));
+             host::Value(host::ValueMap{
+                 {"root", "/data"}, {"minSize", std::int64_t(1048576)}, {"useCache", false}}));
     QCOMPARE(host.lastArguments("analyzeDisk"),
              host::Value(host::ValueMap{{"path", "/data"}, {"depth", std::int64_t(5)}}));
     QCOMPARE(host.lastArguments("deleteItems"),

@@ -43,6 +43,7 @@ class ScanNotifierTest : public QObject {
     // The duplicates notifier (duplicates_notifier_test.cpp).
     void duplicatesAfterDelete_data();
     void duplicatesAfterDelete();
+    void duplicatesScanKeepsDigestsAsTheSettingSays();
     void autoSelectKeepsNewestOrOldest_data();
     void autoSelectKeepsNewestOrOldest();
     void fullySelectedGroupsLeaveNoCopy();

@@ -47,6 +47,7 @@ void SettingsTest::firstRunGivesTheDefaults() {
     QCOMPARE(settings.largeMinBytes(), 104857600);
     QCOMPARE(settings.totalFreed(), 0);
     QCOMPARE(settings.lastCleaned(), 0);
+    QCOMPARE(settings.keepDigests(), true);
 }
 
 void SettingsTest::everySetterIsRememberedAcrossARestart() {
@@ -59,6 +60,7 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
         settings.setLargeMin(5000000000LL);
         settings.recordFreed(300);
         settings.setCheckUpdates(!SettingsNotifier::checkUpdatesByDefault());
+        settings.setKeepDigests(false);
     }
     QCOMPARE(QSettings("Orvane", "Orvane").value("themeMode").toInt(), 1);
     const SettingsNotifier restarted(nullptr);
@@ -71,6 +73,7 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
     QCOMPARE(restarted.totalFreed(), 300);
     QVERIFY(restarted.lastCleaned() > 0);
     QCOMPARE(restarted.checkUpdates(), !SettingsNotifier::checkUpdatesByDefault());
+    QCOMPARE(restarted.keepDigests(), false);
 }
 
 void SettingsTest::themeCodeIsClampedIntoRange_data() {

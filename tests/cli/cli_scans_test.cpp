@@ -178,7 +178,7 @@ TEST(CliScansTest, DupesListsGroupsAndDeletesAllButTheNewestCopies) {
     DupesFixture fixture;
     const std::string root = fixture.tree.text();
 
-    const auto listed = runCli({"dupes", root, "--min", "1K"});
+    const auto listed = runCli({"dupes", "--no-cache", root, "--min", "1K"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_TRUE(
         appearInOrder(listed.out, {"3 copies of 2.0 KiB, 3.9 KiB wasted",
@@ -187,15 +187,15 @@ TEST(CliScansTest, DupesListsGroupsAndDeletesAllButTheNewestCopies) {
                                    "2 copies of 2.0 KiB", "2 groups", "among 7 files scanned"}))
         << listed.out;
 
-    const auto dryRun =
-        runCli({"dupes", root, "--min", "1K", "--keep", "newest", "--delete", "--dry-run"});
+    const auto dryRun = runCli(
+        {"dupes", "--no-cache", root, "--min", "1K", "--keep", "newest", "--delete", "--dry-run"});
     EXPECT_EQ(dryRun.status, 0) << dryRun.err;
     const auto dryLines = linesOf(dryRun.out);
     EXPECT_EQ(std::set<std::string>(dryLines.begin(), dryLines.end()), fixture.others);
     EXPECT_EQ(fixture.remaining().size(), 7u) << "a dry run deletes nothing";
 
-    const auto deleted =
-        runCli({"dupes", root, "--min", "1K", "--keep", "newest", "--delete", "--yes", "--json"});
+    const auto deleted = runCli({"dupes", "--no-cache", root, "--min", "1K", "--keep", "newest",
+                                 "--delete", "--yes", "--json"});
     EXPECT_EQ(deleted.status, 0) << deleted.err;
     const host::Value reply = parsed(deleted.out);
     EXPECT_EQ(test::numberOf(reply["freed"]), 6000);
@@ -208,7 +208,7 @@ TEST(CliScansTest, DupesListsGroupsAndDeletesAllButTheNewestCopies) {
 TEST(CliScansTest, DupesKeepsTheCopyInTheFolderNamed) {
     DupesFixture fixture;
     const auto deleted =
-        runCli({"dupes", fixture.tree.text(), "--min", "1K", "--keep",
+        runCli({"dupes", "--no-cache", fixture.tree.text(), "--min", "1K", "--keep",
                 "in:" + test::nativeText(fixture.tree.root(), "x"), "--delete", "--yes"});
     EXPECT_EQ(deleted.status, 0) << deleted.err;
     // The group with no copy in x/ is left alone, and said so.
@@ -220,8 +220,8 @@ TEST(CliScansTest, DupesKeepsTheCopyInTheFolderNamed) {
 
 TEST(CliScansTest, DeletionWithoutATerminalOrYesDeletesNothing) {
     DupesFixture fixture;
-    const auto refused =
-        runCli({"dupes", fixture.tree.text(), "--min", "1K", "--keep", "oldest", "--delete"});
+    const auto refused = runCli({"dupes", "--no-cache", fixture.tree.text(), "--min", "1K",
+                                 "--keep", "oldest", "--delete"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--yes"), std::string::npos) << refused.err;
     EXPECT_EQ(fixture.remaining().size(), 7u);
@@ -268,13 +268,14 @@ TEST(CliScansTest, UsageErrorsExitWithTwoAndCallStaysAsItWas) {
 TEST(CliScansTest, NoEscapeCodesWhenTheOutputIsNoTerminal) {
     DupesFixture fixture;
     const std::string root = fixture.tree.text();
-    const std::vector<std::string> commands[] = {{"large", root, "--min", "1"},
-                                                 {"dupes", root, "--min", "1", "--keep", "newest"},
-                                                 {"disk", root},
-                                                 {"startup"},
-                                                 {"memory"},
-                                                 {"info"},
-                                                 {"junk"}};
+    const std::vector<std::string> commands[] = {
+        {"large", root, "--min", "1"},
+        {"dupes", "--no-cache", root, "--min", "1", "--keep", "newest"},
+        {"disk", root},
+        {"startup"},
+        {"memory"},
+        {"info"},
+        {"junk"}};
     for (const auto& words : commands) {
         SCOPED_TRACE(words[0]);
         const auto result = runCli(words, {"HOME=" + root});

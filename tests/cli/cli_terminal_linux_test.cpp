@@ -63,7 +63,7 @@ struct Copies {
 TEST(CliTerminalLinuxTest, AKeptCopyChangedWhileTheQuestionWaitsStopsItsGroup) {
     Copies copies;
     test::TerminalCli cli(
-        {"dupes", copies.tree.text(), "--min", "1K", "--keep", "newest", "--delete"},
+        {"dupes", "--no-cache", copies.tree.text(), "--min", "1K", "--keep", "newest", "--delete"},
         {"HOME=" + copies.tree.text()});
     ASSERT_TRUE(cli.waitFor("Delete 2 items (3.9 KiB) permanently? [y/N]"));
     // The copy to keep of "one" now holds other bytes of the same size.
@@ -85,9 +85,9 @@ TEST(CliTerminalLinuxTest, AnythingButYesDeletesNothing) {
     for (const char* answer : {"n\n", "\n", "maybe\n"}) {
         SCOPED_TRACE(answer);
         Copies copies;
-        test::TerminalCli cli(
-            {"dupes", copies.tree.text(), "--min", "1K", "--keep", "oldest", "--delete"},
-            {"HOME=" + copies.tree.text()});
+        test::TerminalCli cli({"dupes", "--no-cache", copies.tree.text(), "--min", "1K", "--keep",
+                               "oldest", "--delete"},
+                              {"HOME=" + copies.tree.text()});
         ASSERT_TRUE(cli.waitFor("[y/N]"));
         cli.type(answer);
         const auto result = cli.finish();

@@ -148,8 +148,9 @@ void NativeBridge::scanLargeFiles(QObject* context, const QString& root, qint64 
 }
 
 void NativeBridge::scanDuplicates(QObject* context, const QString& root, qint64 minSize,
-                                  Done<QList<DuplicateGroup>> done) {
-    host::ValueMap arguments{{"root", toUtf8(root)}, {"minSize", std::int64_t(minSize)}};
+                                  bool useCache, Done<QList<DuplicateGroup>> done) {
+    host::ValueMap arguments{
+        {"root", toUtf8(root)}, {"minSize", std::int64_t(minSize)}, {"useCache", useCache}};
     call<QList<DuplicateGroup>>(context, "scanDuplicates", std::move(arguments),
                                 listUnder<DuplicateGroup>("groups"), std::move(done));
 }

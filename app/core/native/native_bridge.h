@@ -61,7 +61,8 @@ class NativeBridge : public QObject {
     void scanJunk(QObject* context, Done<JunkReport> done);
     void scanLargeFiles(QObject* context, const QString& root, qint64 minSize,
                         Done<QList<FileItem>> done);
-    void scanDuplicates(QObject* context, const QString& root, qint64 minSize,
+    // useCache: digests of earlier scans are reused and this scan's kept.
+    void scanDuplicates(QObject* context, const QString& root, qint64 minSize, bool useCache,
                         Done<QList<DuplicateGroup>> done);
     void analyzeDisk(QObject* context, const QString& path, Done<DiskNode> done);
     void listApps(QObject* context, Done<QList<AppInfo>> done);

@@ -34,7 +34,7 @@ void DuplicatesNotifier::scan(const QString& root) {
         emit lastRootChanged();
     }
     runScan([this, root](QObject* context, Done<QList<DuplicateGroup>> done) {
-        m_bridge.scanDuplicates(context, root, kMinSize, std::move(done));
+        m_bridge.scanDuplicates(context, root, kMinSize, m_settings.keepDigests(), std::move(done));
     });
 }
 

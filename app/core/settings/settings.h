@@ -35,6 +35,9 @@ struct Settings {
     // Whether the update server is asked at start; distribution builds may
     // turn the default off (ORVANE_CHECK_UPDATES_DEFAULT).
     bool checkUpdates = true;
+    // Whether the duplicate finder keeps the digests it computed, so that a
+    // later scan reads only the files that changed.
+    bool keepDigests = true;
 
     bool operator==(const Settings&) const = default;
 };

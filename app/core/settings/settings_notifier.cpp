@@ -16,6 +16,7 @@ const QString kLargeMinBytes = QStringLiteral("largeMinBytes");
 const QString kTotalFreed = QStringLiteral("totalFreed");
 const QString kLastCleaned = QStringLiteral("lastCleaned");
 const QString kCheckUpdates = QStringLiteral("checkUpdates");
+const QString kKeepDigests = QStringLiteral("keepDigests");
 
 } // namespace
 
@@ -46,6 +47,7 @@ Settings SettingsNotifier::load() {
     read.totalFreed = m_store.value(kTotalFreed, 0).toLongLong();
     read.lastCleaned = m_store.value(kLastCleaned, 0).toLongLong();
     read.checkUpdates = m_store.value(kCheckUpdates, checkUpdatesByDefault()).toBool();
+    read.keepDigests = m_store.value(kKeepDigests, true).toBool();
     return read;
 }
 
@@ -91,6 +93,13 @@ void SettingsNotifier::setCheckUpdates(bool check) {
     m_store.setValue(kCheckUpdates, check);
 }
 
+void SettingsNotifier::setKeepDigests(bool keep) {
+    Settings next = m_state;
+    next.keepDigests = keep;
+    setState(next);
+    m_store.setValue(kKeepDigests, keep);
+}
+
 void SettingsNotifier::recordFreed(qint64 bytes) {
     if (bytes <= 0) return;
     Settings next = m_state;
@@ -120,6 +129,7 @@ void SettingsNotifier::setState(const Settings& next) {
     if (previous.totalFreed != next.totalFreed || previous.lastCleaned != next.lastCleaned)
         emit statsChanged();
     if (previous.checkUpdates != next.checkUpdates) emit checkUpdatesChanged();
+    if (previous.keepDigests != next.keepDigests) emit keepDigestsChanged();
 }
 
 } // namespace orvane::app

@@ -5,7 +5,7 @@
 // moment it changes: "themeMode" (0 system, 1 light, 2 dark), "toTrash",
 // "keepInTrash", "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned",
 // "checkUpdates" (read at start by the update check; its default is the
-// build's, see checkUpdatesByDefault()).
+// build's, see checkUpdatesByDefault()), "keepDigests".
 //
 // Contract: one instance for the run (instance(), also the QML singleton
 // SettingsNotifier). The store is opened and read in the constructor, so
@@ -36,6 +36,7 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(qint64 totalFreed READ totalFreed NOTIFY statsChanged)
     Q_PROPERTY(qint64 lastCleaned READ lastCleaned NOTIFY statsChanged)
     Q_PROPERTY(bool checkUpdates READ checkUpdates NOTIFY checkUpdatesChanged)
+    Q_PROPERTY(bool keepDigests READ keepDigests NOTIFY keepDigestsChanged)
 
   public:
     explicit SettingsNotifier(QObject* parent);
@@ -51,6 +52,7 @@ class SettingsNotifier : public QObject {
     qint64 totalFreed() const { return m_state.totalFreed; }
     qint64 lastCleaned() const { return m_state.lastCleaned; }
     bool checkUpdates() const { return m_state.checkUpdates; }
+    bool keepDigests() const { return m_state.keepDigests; }
     // The build's default for checkUpdates: off in builds for distributions
     // that forbid calling home unasked.
     static bool checkUpdatesByDefault();
@@ -61,6 +63,7 @@ class SettingsNotifier : public QObject {
     Q_INVOKABLE void setConfirmDeletes(bool confirm);
     Q_INVOKABLE void setLargeMin(qint64 bytes);
     Q_INVOKABLE void setCheckUpdates(bool check);
+    Q_INVOKABLE void setKeepDigests(bool keep);
     // Adds freed bytes to the statistics and stamps the time; 0 or less changes nothing.
     Q_INVOKABLE void recordFreed(qint64 bytes);
     // Zeroes the statistics and removes their keys, so the next start reads the defaults.
@@ -74,6 +77,7 @@ class SettingsNotifier : public QObject {
     void largeMinBytesChanged();
     void statsChanged();
     void checkUpdatesChanged();
+    void keepDigestsChanged();
 
   private:
     Settings load();

@@ -200,6 +200,23 @@ Item {
             }
 
             SettingsGroup {
+                objectName: "duplicatesGroup"
+                Layout.fillWidth: true
+                order: 3
+                iconName: "copy_all"
+                title: I18n.revision, I18n.tr("nav.duplicates")
+
+                SettingToggle {
+                    objectName: "keepDigestsToggle"
+                    Layout.fillWidth: true
+                    label: I18n.revision, I18n.tr("settings.keepDigests")
+                    hint: I18n.revision, I18n.tr("settings.keepDigestsHint")
+                    on: SettingsNotifier.keepDigests
+                    onFlipped: on => SettingsNotifier.setKeepDigests(on)
+                }
+            }
+
+            SettingsGroup {
                 objectName: "statsGroup"
                 Layout.fillWidth: true
                 order: 4

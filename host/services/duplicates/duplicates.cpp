@@ -2,12 +2,14 @@
 
 #include "../../path_argument.h"
 #include "../../platform/platform.h"
+#include "../../scan/digest_cache.h"
 #include "../../scan/digest_text.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/sized_file_collector.h"
 #include "hashing.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orvane::host::services {
 namespace {
@@ -15,14 +17,18 @@ namespace {
 constexpr std::int64_t kDefaultMinSize = 1024 * 1024;
 constexpr std::int64_t kWalkProgressEvery = 500;
 
-Value groupMap(const DuplicateGroup& group) {
+// Takes the group's paths: with a million files, a second copy of them
+// would double what the reply costs.
+Value groupMap(DuplicateGroup&& group) {
     ValueList files;
-    for (const auto& path : group.paths) {
+    files.reserve(group.paths.size());
+    for (size_t i = 0; i < group.paths.size(); ++i) {
+        std::string& path = group.paths[i];
         ValueMap file;
-        file.emplace("path", path);
         file.emplace("name", std::string(platform::lastComponent(path)));
+        file.emplace("path", std::move(path));
         file.emplace("size", group.size);
-        file.emplace("modified", platform::modifiedTime(path));
+        file.emplace("modified", group.modified[i]);
         files.push_back(std::move(file));
     }
     ValueMap map;
@@ -44,6 +50,12 @@ bool moreWastedFirst(const DuplicateGroup& left, const DuplicateGroup& right) {
 } // namespace
 
 ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
+    return scanDuplicatesKeeping(context, args,
+                                 args.argBool("useCache", true) ? scan::userDigestCacheFile() : "");
+}
+
+ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
+                               const std::string& cacheFile) {
     const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
@@ -59,28 +71,37 @@ ValueMap scanDuplicates(ServiceContext& context, const Args& args) {
                       collector);
 
     std::atomic<std::int64_t> bucketsDone{0}, wastedSoFar{0};
-    const auto bucketDone = [&](const scan::SizeBucket& bucket,
+    const auto bucketDone = [&](std::string_view firstPath,
                                 std::span<const DuplicateGroup> groups) {
         std::int64_t wasted = 0;
         for (const auto& group : groups)
             wasted += group.wasted();
         const std::int64_t done = ++bucketsDone;
         const std::int64_t total = wastedSoFar += wasted;
-        context.emitProgress("dupes", bucket.paths.front(), static_cast<std::uint64_t>(done),
+        context.emitProgress("dupes", firstPath, static_cast<std::uint64_t>(done),
                              static_cast<std::uint64_t>(total), false);
     };
     std::vector<DuplicateGroup> groups;
-    if (!context.cancelRequested())
-        groups = matchBuckets(scan::sizeBuckets(collector.takeAll()), threads, context.cancelFlag(),
-                              bucketDone);
+    if (!context.cancelRequested()) {
+        auto buckets = scan::sizeBuckets(collector.takeAll());
+        std::optional<scan::DigestCache> cache;
+        if (!cacheFile.empty() && !buckets.empty()) cache.emplace(cacheFile);
+        groups = matchBuckets(std::move(buckets), threads, context.cancelFlag(), bucketDone,
+                              cache ? &*cache : nullptr);
+        // A cache that cannot be written costs the next scan time, never
+        // this one its answer.
+        if (cache) cache->save();
+    }
     std::sort(groups.begin(), groups.end(), moreWastedFirst);
 
     std::int64_t wasted = 0;
     ValueList groupMaps;
-    for (const auto& group : groups) {
+    groupMaps.reserve(groups.size());
+    for (auto& group : groups) {
         wasted += group.wasted();
-        groupMaps.push_back(groupMap(group));
+        groupMaps.push_back(groupMap(std::move(group)));
     }
+    groups = {};
     context.emitProgress("dupes", "", static_cast<std::uint64_t>(collector.filesSeen()),
                          static_cast<std::uint64_t>(wasted), true);
     ValueMap result;

@@ -5,8 +5,11 @@
 // the SHA-256 of the whole content.
 //
 // Arguments: "root" (default the profile folder), "minSize" (default
-// 1048576; smaller files are only counted). The walk is the filtered walk
-// of the large files scan.
+// 1048576; smaller files are only counted), "useCache" (default true: the
+// digests are kept between scans in the user's cache folder, and a file is
+// read again only when its identity, size or change times differ from the
+// ones its digests were kept with). The walk is the filtered walk of the
+// large files scan.
 // Result: "groups" (each {"size", "hash", "files": [{"path", "name", "size",
 // "modified"}] in path order, "wasted": (copies - 1) x size}, largest
 // "wasted" first), "scanned" (files the walk visited), "wasted" (the sum)
@@ -23,5 +26,10 @@
 namespace orvane::host::services {
 
 ValueMap scanDuplicates(ServiceContext& context, const Args& args);
+
+// The same scan with its digests kept in cacheFile ("" keeps none), whatever
+// "useCache" says.
+ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
+                               const std::string& cacheFile);
 
 } // namespace orvane::host::services

@@ -10,9 +10,11 @@
 // each prefix group's whole contents and between their blocks; after it
 // rose, the groups of the files hashed until then are still formed.
 // bucketDone is called once per bucket, from any of the threads, with no
-// lock held.
+// lock held. With a cache, a file is read only when the cache knows nothing
+// of its present stamp, and what was read is remembered in it.
 
 #include "../../platform/content_digest.h"
+#include "../../scan/digest_cache.h"
 #include "../../scan/duplicate_stages.h"
 
 #include <atomic>
@@ -26,15 +28,19 @@ struct DuplicateGroup {
     platform::Sha256 sha256{};
     // In path order.
     std::vector<std::string> paths;
+    // Each path's last-write time, whole seconds since 1970 (0 unknown).
+    std::vector<std::int64_t> modified;
 
     std::int64_t wasted() const { return static_cast<std::int64_t>(paths.size() - 1) * size; }
 };
 
+// firstPath: the bucket's first file.
 using BucketDone =
-    std::function<void(const scan::SizeBucket& bucket, std::span<const DuplicateGroup> groups)>;
+    std::function<void(std::string_view firstPath, std::span<const DuplicateGroup> groups)>;
 
-std::vector<DuplicateGroup> matchBuckets(const std::vector<scan::SizeBucket>& buckets,
-                                         unsigned threads, const std::atomic<bool>& cancel,
-                                         const BucketDone& bucketDone);
+std::vector<DuplicateGroup> matchBuckets(std::vector<scan::SizeBucket> buckets, unsigned threads,
+                                         const std::atomic<bool>& cancel,
+                                         const BucketDone& bucketDone,
+                                         scan::DigestCache* cache = nullptr);
 
 } // namespace orvane::host::services

@@ -18,9 +18,10 @@ namespace {
 
 constexpr std::int64_t kMinSize = 70'000; // above the 64 KiB prefix
 
+// The user's digest cache is left alone: digest_reuse_test.cpp tests it.
 ValueMap scan(ScanHarness& harness, const TempTree& tree, std::int64_t minSize = kMinSize) {
     return harness.run(services::scanDuplicates,
-                       ValueMap{{"root", tree.text()}, {"minSize", minSize}});
+                       ValueMap{{"root", tree.text()}, {"minSize", minSize}, {"useCache", false}});
 }
 
 // Each group as the paths of its files, relative to the tree.

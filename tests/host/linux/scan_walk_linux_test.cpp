@@ -30,7 +30,8 @@ ValueMap scanLarge(const std::string& root) {
 
 ValueMap scanDupes(const std::string& root, std::int64_t minSize = 0) {
     ScanHarness harness;
-    return harness.run(services::scanDuplicates, ValueMap{{"root", root}, {"minSize", minSize}});
+    return harness.run(services::scanDuplicates,
+                       ValueMap{{"root", root}, {"minSize", minSize}, {"useCache", false}});
 }
 
 ValueMap analyze(const std::string& root) {

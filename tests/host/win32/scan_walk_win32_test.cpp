@@ -18,7 +18,8 @@ namespace {
 
 ValueMap scanDupes(const std::string& root) {
     ScanHarness harness;
-    return harness.run(services::scanDuplicates, ValueMap{{"root", root}, {"minSize", 1000}});
+    return harness.run(services::scanDuplicates,
+                       ValueMap{{"root", root}, {"minSize", 1000}, {"useCache", false}});
 }
 
 bool addAttribute(const std::filesystem::path& entry, DWORD attribute) {

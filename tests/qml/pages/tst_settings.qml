@@ -191,6 +191,7 @@ Item {
             return [
                 { tag: "confirm", toggle: "confirmToggle", value: () => SettingsNotifier.confirmDeletes },
                 { tag: "updates", toggle: "checkUpdatesToggle", value: () => SettingsNotifier.checkUpdates },
+                { tag: "digests", toggle: "keepDigestsToggle", value: () => SettingsNotifier.keepDigests },
             ];
         }
 
