@@ -64,7 +64,8 @@ CASES = [
     dict(page="apps", state="apps-error", figures=[]),
     dict(page="optimize", state="optimize-pressure",
          figures=["89%", "14.8 GB / 16.6 GB", "firefox-esr, 2.4 GB", "Nextcloud"], progress=True),
-    dict(page="settings", figures=["Minimum size of large files", "Total space freed"]),
+    dict(page="settings", figures=["Open history", "Minimum size of large files"]),
+    dict(page="settings", state="settings-foot", figures=["Total space freed"]),
     dict(page="about", figures=["Version 1.0.0", "Orvane Project"]),
 ]
 # The same rules hold in Persian: a few destinations prove it.
@@ -72,8 +73,8 @@ PERSIAN = [("dashboard", "dashboard"), ("large", "large-results"), ("apps", "app
            ("settings", None), ("optimize", "optimize-pressure")]
 
 # Switches and check boxes whose state the scripts and defaults fix.
-CHECKED = {"settings": {"Ask before deleting": True, "Move deleted files to the Trash": False},
-           "optimize": {"Nextcloud": True, "Zoom Workplace": False}}
+CHECKED = {"settings:None": {"Ask before deleting": True, "Move deleted files to the Trash": False},
+           "optimize:optimize-pressure": {"Nextcloud": True, "Zoom Workplace": False}}
 
 
 def state_file(name):
@@ -121,7 +122,7 @@ class ScreenReaderTest(unittest.TestCase):
             bars = [n for n in nodes if n.role == "progress bar"]
             self.assertTrue(bars and all(re.search(r"\d", b.name) or "…" in b.name for b in bars),
                             f"{where}: no progress bar that says how far: {[b.name for b in bars]}")
-        for name, checked in CHECKED.get(case["page"], {}).items() if case.get("lang") != "fa" else []:
+        for name, checked in CHECKED.get(where, {}).items() if case.get("lang") != "fa" else []:
             boxes = [n for n in nodes if n.role == "check box" and n.name == name]
             self.assertEqual(len(boxes), 1, f"{where}: check box '{name}'")
             self.assertEqual("checked" in boxes[0].states, checked, f"{where}: '{name}' state")

@@ -11,6 +11,9 @@ DiskFixture::DiskFixture() : m_dir(QDir::tempPath() + QStringLiteral("/orvane-e2
     if (!m_dir.isValid()) return;
     setEnvPath("HOME", home());
     setEnvPath("XDG_CONFIG_HOME", path(QStringLiteral("config")));
+    // The deletion history is written beside the home, not in the tree the
+    // journey measures.
+    setEnvPath("XDG_STATE_HOME", path(QStringLiteral("state")));
     write(QStringLiteral("home/Videos/trip.mp4"), 250000);
     write(QStringLiteral("home/Videos/raw/take1.mov"), 400000);
     write(QStringLiteral("home/Videos/raw/take2.mov"), 120000);

@@ -98,7 +98,7 @@ Item {
                 Text {
                     objectName: "runTitle"
                     Layout.fillWidth: true
-                    text: card.toolText + (I18n.revision, I18n.tr("common.listSeparator")) + card.whenText
+                    text: card.toolText + (I18n.revision, Fmt.listSeparator()) + card.whenText
                     color: Theme.vel.textPrimary
                     font.pixelSize: 14
                     font.weight: 700
@@ -179,7 +179,7 @@ Item {
             Accessible.role: Accessible.List
             Accessible.name: card.toolText
 
-            T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+            T.ScrollBar.vertical: UiScrollBar {}
 
             delegate: HistoryItemRow {
                 x: Theme.isRtl ? 10 : 0

@@ -87,7 +87,7 @@ FocusScope {
                     Accessible.role: Accessible.List
                     Accessible.name: I18n.revision, I18n.tr("history.title")
 
-                    T.ScrollBar.vertical: UiScrollBar { shownWhileNeeded: true }
+                    T.ScrollBar.vertical: UiScrollBar {}
 
                     // Room for the scroll bar beside the cards, on their
                     // left in Persian.
@@ -123,7 +123,7 @@ FocusScope {
                         gradient: Theme.accentGradient
                     }
 
-                    Text {
+                    UiText {
                         Layout.fillWidth: true
                         text: I18n.revision, I18n.tr("history.empty")
                         horizontalAlignment: Text.AlignHCenter
@@ -133,7 +133,7 @@ FocusScope {
                         wrapMode: Text.Wrap
                     }
 
-                    Text {
+                    UiText {
                         Layout.fillWidth: true
                         text: I18n.revision, I18n.tr("history.emptyHint")
                         horizontalAlignment: Text.AlignHCenter
@@ -143,7 +143,7 @@ FocusScope {
                     }
                 }
 
-                Text {
+                UiText {
                     objectName: "historyError"
                     anchors.centerIn: parent
                     width: parent.width - 40

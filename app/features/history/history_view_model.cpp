@@ -40,7 +40,7 @@ QString HistoryViewModel::runTime(qint64 seconds) const {
 }
 
 QString HistoryViewModel::runSummary(qint64 items, qint64 bytes, qint64 restorable) const {
-    const QString separator = texts().tr(QStringLiteral("common.listSeparator"));
+    const QString separator = listSeparator(texts());
     QString summary = counted("common.items", items) + separator + fmtBytes(texts(), bytes);
     if (restorable > 0) summary += separator + counted("history.restorable", restorable);
     return summary;
@@ -48,7 +48,7 @@ QString HistoryViewModel::runSummary(qint64 items, qint64 bytes, qint64 restorab
 
 QString HistoryViewModel::runAccessibleName(const QString& tool, qint64 seconds, qint64 items,
                                             qint64 bytes, qint64 restorable) const {
-    const QString separator = texts().tr(QStringLiteral("common.listSeparator"));
+    const QString separator = listSeparator(texts());
     return toolName(tool) + separator + runTime(seconds) + separator +
            runSummary(items, bytes, restorable);
 }

@@ -28,7 +28,7 @@ Item {
 
     // A screen reader speaks the report as it appears.
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: (I18n.revision, UiRules.spokenName([message, hint]))
+    Accessible.name: (I18n.revision, UiRules.spokenName([message, note, hint]))
 
     implicitWidth: row.implicitWidth + 32
     implicitHeight: row.implicitHeight + 28

@@ -76,7 +76,7 @@ Item {
             compare(child(view, "historyRuns").count, 2);
             const junk = card(view, "b2c3d4e5");
             compare(child(junk, "runSummary").text,
-                    I18n.tr("common.items", { count: "3" }) + " · " + Fmt.fmtBytes(3000) + " · "
+                    I18n.tr("common.items", { count: "3" }) + Fmt.listSeparator() + Fmt.fmtBytes(3000) + Fmt.listSeparator()
                     + I18n.tr("history.restorable", { count: "1" }));
             verify(child(junk, "runTitle").text.startsWith(I18n.tr("history.tools.junk")));
             verify(child(junk, "restoreRun").visible);
