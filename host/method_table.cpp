@@ -7,6 +7,7 @@
 #include "services/duplicates/duplicates.h"
 #include "services/history/history.h"
 #include "services/junk/junk_scan.h"
+#include "services/keep/keep.h"
 #include "services/large_files/large_files.h"
 #include "services/leftovers/leftovers.h"
 #include "services/memory/memory.h"
@@ -66,6 +67,10 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"historyRun", false, services::historyRun},
     WorkerMethod{"exportHistoryRun", false, services::exportHistoryRun},
     WorkerMethod{"restoreItems", false, services::restoreItems},
+    // The keep-list every scan and deletion honours (services/keep/keep.h).
+    WorkerMethod{"keepList", false, services::keepList},
+    WorkerMethod{"keepAdd", false, services::keepAdd},
+    WorkerMethod{"keepRemove", false, services::keepRemove},
 };
 
 template <typename Table> auto* findByName(const Table& table, std::string_view name) {

@@ -7,10 +7,12 @@
 //
 // Contract: make(folderPath, listing, file) turns a file that passed into the
 // caller's record; trim(list) runs after each addition to one thread's list
-// and may shrink it. takeAll() once the walk has returned.
+// and may shrink it. takeAll() once the walk has returned. A file the
+// keep-list keeps is never made.
 
 #include "../platform/folder_listing.h"
 #include "../service_context.h"
+#include "../services/keep/keep_rules.h"
 #include "folder_walk.h"
 #include "walk_progress.h"
 
@@ -34,10 +36,11 @@ template <typename Make, typename Trim> class SizedFileCollector final : public 
     };
 
     SizedFileCollector(ServiceContext& context, Progress progress, std::int64_t minSize,
-                       unsigned workers, Make make, Trim trim)
+                       const services::KeepRules& keep, unsigned workers, Make make, Trim trim)
         : m_context(context),
           m_progress(context, progress.task, progress.every, progress.withBytes),
-          m_minSize(minSize), m_found(workers), m_make(std::move(make)), m_trim(std::move(trim)) {}
+          m_minSize(minSize), m_keep(keep), m_found(workers), m_make(std::move(make)),
+          m_trim(std::move(trim)) {}
 
     void visit(unsigned worker, const WalkedFolder& folder, const platform::FolderListing& listing,
                std::vector<void*>&) override {
@@ -47,6 +50,8 @@ template <typename Make, typename Trim> class SizedFileCollector final : public 
             if (m_context.cancelRequested()) break;
             pass.seeFile(listing.name(file), file.size);
             if (file.size < m_minSize) continue;
+            if (!m_keep.empty() && m_keep.keeps(platform::joinPath(folder.path, listing.name(file))))
+                continue;
             found.push_back(m_make(folder.path, listing, file));
             m_trim(found);
         }
@@ -66,6 +71,7 @@ template <typename Make, typename Trim> class SizedFileCollector final : public 
     ServiceContext& m_context;
     WalkProgress m_progress;
     std::int64_t m_minSize;
+    const services::KeepRules& m_keep;
     std::vector<std::vector<Found>> m_found;
     Make m_make;
     Trim m_trim;

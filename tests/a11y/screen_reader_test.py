@@ -65,7 +65,8 @@ CASES = [
     dict(page="optimize", state="optimize-pressure",
          figures=["89%", "14.8 GB / 16.6 GB", "firefox-esr, 2.4 GB", "Nextcloud"], progress=True),
     dict(page="settings", figures=["Open history", "Minimum size of large files"]),
-    dict(page="settings", state="settings-foot", figures=["Total space freed"]),
+    # Scrolled to its foot, the page's heading is out of sight.
+    dict(page="settings", state="settings-foot", figures=["Total space freed"], headings=0),
     dict(page="about", figures=["Version 1.0.0", "Orvane Project"]),
 ]
 # The same rules hold in Persian: a few destinations prove it.
@@ -110,7 +111,7 @@ class ScreenReaderTest(unittest.TestCase):
             if node.role == "label":
                 self.assertTrue(node.name.strip(), f"{where}: an empty label is in the tree")
         headings = [n.name for n in nodes if n.role == "heading"]
-        self.assertEqual(len(headings), 1, f"{where}: headings {headings}")
+        self.assertEqual(len(headings), case.get("headings", 1), f"{where}: headings {headings}")
         names = [n.name for n in nodes]
         for figure in case.get("figures", []):
             self.assertTrue(any(figure in name for name in names),

@@ -3,6 +3,7 @@
 #include "../../platform/deletion_target.h"
 #include "../history/history.h"
 #include "../junk/table.h"
+#include "../keep/keep.h"
 #include "../leftovers/leftovers_platform.h"
 
 namespace orvane::host::services {
@@ -44,9 +45,9 @@ std::string_view reasonOf(platform::RemovalFault fault) {
 class Deletion {
   public:
     Deletion(ServiceContext& context, Trash& trash, const DeletionRequest& request,
-             const platform::DeletionScope& scope, HistoryWriter& history)
+             const platform::DeletionScope& scope, const KeepRules& keep, HistoryWriter& history)
         : m_context(context), m_trash(trash), m_toTrash(request.toTrash),
-          m_keepInTrash(request.keepInTrash), m_scope(scope), m_history(history) {}
+          m_keepInTrash(request.keepInTrash), m_scope(scope), m_keep(keep), m_history(history) {}
 
     void run(const std::vector<std::string>& paths) {
         std::uint64_t position = 0;
@@ -81,6 +82,14 @@ class Deletion {
     }
 
     void remove(const std::string& path, std::uint64_t position) {
+        // The keep-list holds whoever asks: a path it keeps, or a folder that
+        // holds one, is never touched.
+        if (m_keep.keeps(path) || m_keep.holdsKept(path)) {
+            m_failed.emplace_back(path);
+            m_history.add(history_outcome::kFailed, path, 0, {}, {}, history_reason::kKept);
+            sendProgress(path, position, m_freed);
+            return;
+        }
         const platform::DeletionTarget target = m_scope.resolve(path);
         switch (target.state()) {
         case platform::TargetState::Refused:
@@ -159,6 +168,7 @@ class Deletion {
     bool m_toTrash;
     bool m_keepInTrash;
     const platform::DeletionScope& m_scope;
+    const KeepRules& m_keep;
     HistoryWriter& m_history;
     std::int64_t m_freed = 0;
     ValueList m_failed;
@@ -169,18 +179,18 @@ class Deletion {
 } // namespace
 
 ValueMap deletePathsWith(ServiceContext& context, const DeletionRequest& request, Trash& trash,
-                         const std::string& historyFolder) {
+                         const std::string& historyFolder, const KeepRules& keep) {
     const platform::DeletionScope scope(approvedFolders(request.roots));
     HistoryWriter history(historyFolder, isRunId(request.run) ? request.run : newRunId(),
                           std::string(knownTool(request.tool)));
-    Deletion deletion(context, trash, request, scope, history);
+    Deletion deletion(context, trash, request, scope, keep, history);
     deletion.run(request.paths);
     return deletion.result();
 }
 
 ValueMap deletePaths(ServiceContext& context, const DeletionRequest& request) {
     const auto trash = openUserTrash();
-    return deletePathsWith(context, request, *trash, userHistoryFolder());
+    return deletePathsWith(context, request, *trash, userHistoryFolder(), userKeepRules(Args()));
 }
 
 ValueMap deletePaths(ServiceContext& context, const std::vector<std::string>& paths, bool toTrash,

@@ -17,11 +17,14 @@
 // size before counts as freed. Each path's outcome is added to the deletion
 // history as soon as the path is done (history.h): "removed" with the bytes
 // freed, "inTrash" with the item's place in the bin, or "failed" with its
-// reason and the bytes removed anyway.
+// reason and the bytes removed anyway. A path the user's keep-list keeps,
+// or a folder that holds a path it keeps, fails with the reason "kept"
+// and is never touched.
 
 #include "../../args.h"
 #include "../../service_context.h"
 #include "../history/history_record.h"
+#include "../keep/keep_rules.h"
 #include "../trash/trash.h"
 
 #include <string>
@@ -53,9 +56,10 @@ ValueMap deletePaths(ServiceContext& context, const std::vector<std::string>& pa
                      const std::vector<std::string>& roots = {});
 
 // With the given bins in place of the user's, recorded in the history in
-// historyFolder ("" records nothing).
+// historyFolder ("" records nothing), and `keep` in place of the user's
+// keep-list.
 ValueMap deletePathsWith(ServiceContext& context, const DeletionRequest& request, Trash& trash,
-                         const std::string& historyFolder);
+                         const std::string& historyFolder, const KeepRules& keep = KeepRules());
 
 // "deleteItems": "paths" (list of strings), "toTrash" (bool, false),
 // "keepInTrash" (bool, false), "roots" (list of strings, none), "tool"

@@ -6,6 +6,7 @@
 #include "../../scan/digest_text.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/sized_file_collector.h"
+#include "../keep/keep.h"
 #include "hashing.h"
 
 #include <algorithm>
@@ -59,8 +60,9 @@ ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
     const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
+    const KeepRules keep = userKeepRules(args);
     scan::SizedFileCollector collector(
-        context, {"dupes", kWalkProgressEvery, false}, minSize, threads,
+        context, {"dupes", kWalkProgressEvery, false}, minSize, keep, threads,
         [](const std::string& folder, const platform::FolderListing& listing,
            const platform::ListedEntry& file) {
             return scan::DuplicateCandidate{platform::joinPath(folder, listing.name(file)),
@@ -109,6 +111,7 @@ ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
     result.emplace("scanned", collector.filesSeen());
     result.emplace("wasted", wasted);
     result.emplace("cancelled", context.cancelRequested());
+    result.emplace("keepProblems", keepProblemsValue(keep));
     return result;
 }
 

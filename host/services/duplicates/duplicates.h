@@ -8,12 +8,12 @@
 // 1048576; smaller files are only counted), "useCache" (default true: the
 // digests are kept between scans in the user's cache folder, and a file is
 // read again only when its identity, size or change times differ from the
-// ones its digests were kept with). The walk is the filtered walk of the
-// large files scan.
+// ones its digests were kept with), "exclude". The walk is the filtered walk
+// of the large files scan, and leaves out what the keep-list keeps.
 // Result: "groups" (each {"size", "hash", "files": [{"path", "name", "size",
 // "modified"}] in path order, "wasted": (copies - 1) x size}, largest
-// "wasted" first), "scanned" (files the walk visited), "wasted" (the sum)
-// and "cancelled". Progress: task "dupes", every 500th file while walking,
+// "wasted" first), "scanned" (files the walk visited), "wasted" (the sum),
+// "cancelled" and "keepProblems". Progress: task "dupes", every 500th file while walking,
 // then after each size bucket (count buckets done, bytes wasted so far),
 // then one forced record (files seen, wasted).
 // Hard links of one file are one file, not copies; files whose data is not

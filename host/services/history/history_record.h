@@ -47,6 +47,7 @@ inline constexpr std::array kAll{kRemoved, kInTrash, kFailed, kRestored};
 // Why a path failed (the deletion), or could not be put back (a restore).
 namespace history_reason {
 inline constexpr std::string_view kRefused = "refused"; // never touched: outside what may go
+inline constexpr std::string_view kKept = "kept";       // never touched: the keep-list keeps it
 inline constexpr std::string_view kMountInside = "mountInside";
 inline constexpr std::string_view kDenied = "denied";
 inline constexpr std::string_view kInUse = "inUse";
@@ -55,8 +56,8 @@ inline constexpr std::string_view kNotEmptied = "notEmptied";   // "recycle:": t
 inline constexpr std::string_view kLink = "link";               // restore: a link on the way back
 inline constexpr std::string_view kOtherDevice = "otherDevice"; // restore: now on another disk
 inline constexpr std::string_view kOther = "other";
-inline constexpr std::array kAll{kRefused,    kMountInside, kDenied,      kInUse, kReadOnly,
-                                 kNotEmptied, kLink,        kOtherDevice, kOther};
+inline constexpr std::array kAll{kRefused,     kKept, kMountInside, kDenied,      kInUse,
+                                 kReadOnly,    kNotEmptied, kLink,  kOtherDevice, kOther};
 } // namespace history_reason
 
 struct HistoryRecord {

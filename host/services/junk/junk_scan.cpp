@@ -3,6 +3,7 @@
 #include "../../file_record.h"
 #include "../../platform/platform.h"
 #include "../../text_case.h"
+#include "../keep/keep.h"
 #include "junk_fs.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ bool isProperAncestor(std::string_view ancestor, std::string_view path) {
 
 class JunkScan {
   public:
-    JunkScan(ServiceContext& context, const JunkTable& table, Trash& trash)
-        : m_context(context), m_table(table), m_trash(trash) {
+    JunkScan(ServiceContext& context, const JunkTable& table, Trash& trash, const KeepRules& keep)
+        : m_context(context), m_table(table), m_trash(trash), m_keep(keep) {
         for (const auto& category : table.categories)
             for (const auto& root : category.roots)
                 m_overlap.push_back(toLowerText(root));
@@ -84,6 +85,7 @@ class JunkScan {
                              [&](const auto& prefix) { return lower.starts_with(prefix); }))
                 continue;
             const std::string path = childPath(category.listedFolder, name);
+            if (isKept(path)) continue;
             const std::int64_t size = platform::pathSize(path, m_context.cancelFlag());
             if (size > 0)
                 add(items, junkItem(path, name, size, false, platform::modifiedTime(path)), false);
@@ -115,6 +117,7 @@ class JunkScan {
             const std::string path = childPath(root, name);
             if (belongsToAnotherRoot(toLowerText(path), lowerRoot)) continue;
             if (category.keepChild && !category.keepChild(path, name)) continue;
+            if (isKept(path)) continue;
             const std::int64_t size = platform::pathSize(path, m_context.cancelFlag());
             if (size <= 0) continue;
             const bool isFolder = entryKind(path) == EntryKind::Folder;
@@ -123,10 +126,17 @@ class JunkScan {
     }
 
     void addWholeRoot(const std::string& root, bool isFolder, std::vector<FileRecord>& items) {
+        if (isKept(root)) return;
         const std::int64_t size = platform::pathSize(root, m_context.cancelFlag());
         if (size > 0)
             add(items, junkItem(root, junkRootName(root, m_table.profile), size, isFolder, 0),
                 true);
+    }
+
+    // An item that holds a kept path goes too: cleaning it would take that
+    // path with it.
+    bool isKept(const std::string& path) const {
+        return m_keep.keeps(path) || m_keep.holdsKept(path);
     }
 
     bool belongsToAnotherRoot(const std::string& lowerChild, const std::string& lowerRoot) const {
@@ -148,6 +158,7 @@ class JunkScan {
     ServiceContext& m_context;
     const JunkTable& m_table;
     Trash& m_trash;
+    const KeepRules& m_keep;
     std::vector<std::string> m_overlap;
     std::uint64_t m_count = 0;
     std::int64_t m_bytes = 0;
@@ -164,13 +175,17 @@ std::string junkRootName(const std::string& root, const std::string& profile) {
     return "~" + root.substr(home.size());
 }
 
-ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash) {
-    return JunkScan(context, table, trash).run();
+ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash,
+                       const KeepRules& keep) {
+    return JunkScan(context, table, trash, keep).run();
 }
 
-ValueMap scanJunk(ServiceContext& context, const Args&) {
+ValueMap scanJunk(ServiceContext& context, const Args& args) {
     const auto trash = openUserTrash();
-    return scanJunkTable(context, systemJunkTable(), *trash);
+    const KeepRules keep = userKeepRules(args);
+    ValueMap result = scanJunkTable(context, systemJunkTable(), *trash, keep);
+    result.emplace("keepProblems", keepProblemsValue(keep));
+    return result;
 }
 
 } // namespace orvane::host::services

@@ -18,14 +18,18 @@
 
 #include "../../args.h"
 #include "../../service_context.h"
+#include "../keep/keep_rules.h"
 #include "../trash/trash.h"
 #include "table.h"
 
 namespace orvane::host::services {
 
-ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash);
+// Items the keep-list keeps, or that hold a path it keeps, are left out.
+ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& trash,
+                       const KeepRules& keep = KeepRules());
 
-// The system's table and the user's bins.
+// The system's table and the user's bins, with the user's keep-list and the
+// call's "exclude" rules; the reply adds "keepProblems" (keep.h).
 ValueMap scanJunk(ServiceContext& context, const Args& args);
 
 // How a whole root is named: "~" in place of the profile folder when the

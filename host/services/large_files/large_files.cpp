@@ -5,6 +5,7 @@
 #include "../../platform/platform.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/sized_file_collector.h"
+#include "../keep/keep.h"
 
 #include <algorithm>
 
@@ -53,8 +54,9 @@ ValueMap scanLargeFiles(ServiceContext& context, const Args& args) {
     const std::string root = argPath(args, "root", platform::profileFolder());
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
+    const KeepRules keep = userKeepRules(args);
     scan::SizedFileCollector collector(
-        context, {"large", kProgressEvery, true}, minSize, threads,
+        context, {"large", kProgressEvery, true}, minSize, keep, threads,
         [](const std::string& folder, const platform::FolderListing& listing,
            const platform::ListedEntry& file) {
             return Candidate{platform::joinPath(folder, listing.name(file)), file.nameLength,
@@ -77,6 +79,7 @@ ValueMap scanLargeFiles(ServiceContext& context, const Args& args) {
     result.emplace("items", std::move(items));
     result.emplace("scanned", collector.filesSeen());
     result.emplace("cancelled", context.cancelRequested());
+    result.emplace("keepProblems", keepProblemsValue(keep));
     return result;
 }
 

@@ -4,8 +4,10 @@
 // (default 104857600) under "root" (default the profile folder), found by
 // the filtered walk: hidden and system entries, links, mount points and the
 // twelve skipped folder names are left out below the root.
+// Files the user's keep-list keeps, and the call's "exclude" rules, are
+// left out (keep.h).
 // Result: "items" (file item maps, largest first), "scanned" (files the walk
-// visited) and "cancelled". Progress: task "large" on every 500th file
+// visited), "cancelled" and "keepProblems". Progress: task "large" on every 500th file
 // (files and bytes seen), then one forced record with an empty path.
 // Reads only: nothing is opened but folders, nothing is changed.
 

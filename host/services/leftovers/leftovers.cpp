@@ -1,6 +1,7 @@
 #include "leftovers.h"
 
 #include "../../platform/platform.h"
+#include "../keep/keep.h"
 #include "leftovers_platform.h"
 #include "match.h"
 
@@ -10,6 +11,7 @@ ValueMap appLeftovers(ServiceContext& context, const Args& args) {
     const LeftoverKeys keys =
         leftoverKeys(args.argString("name", ""), args.argString("publisher", ""));
     const std::string profile = platform::profileFolder();
+    const KeepRules keep = userKeepRules(args);
     ValueList items;
     for (const std::string& root : leftoverRoots()) {
         if (root.empty()) continue;
@@ -17,6 +19,7 @@ ValueMap appLeftovers(ServiceContext& context, const Args& args) {
             const LeftoverMatch match = matchLeftover(entry, keys);
             if (match == LeftoverMatch::None) continue;
             const std::string path = childPath(root, entry);
+            if (keep.keeps(path) || keep.holdsKept(path)) continue;
             items.emplace_back(ValueMap{
                 {"path", path},
                 {"name", leftoverDisplayName(path, profile)},
@@ -25,7 +28,7 @@ ValueMap appLeftovers(ServiceContext& context, const Args& args) {
             });
         }
     }
-    return ValueMap{{"items", std::move(items)}};
+    return ValueMap{{"items", std::move(items)}, {"keepProblems", keepProblemsValue(keep)}};
 }
 
 } // namespace orvane::host::services
