@@ -57,6 +57,7 @@ int runSubcommands(std::vector<std::string> words) {
     addInfoCommand(app, invocation);
     addHistoryCommand(app, invocation);
     addRestoreCommand(app, invocation);
+    addKeepCommand(app, invocation);
     addCallCommand(app, callWords);
 
     try {

@@ -30,5 +30,6 @@ void addMemoryCommand(CLI::App& app, Invocation& invocation);
 void addInfoCommand(CLI::App& app, Invocation& invocation);
 void addHistoryCommand(CLI::App& app, Invocation& invocation);
 void addRestoreCommand(CLI::App& app, Invocation& invocation);
+void addKeepCommand(CLI::App& app, Invocation& invocation);
 
 } // namespace orvane::cli

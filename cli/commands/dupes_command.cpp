@@ -3,6 +3,7 @@
 
 #include "cli/commands/command.h"
 #include "cli/commands/deletion.h"
+#include "cli/commands/exclude_option.h"
 #include "cli/commands/host_reply.h"
 #include "cli/commands/size_option.h"
 #include "cli/duplicate_plan.h"
@@ -19,6 +20,7 @@ struct DupesOptions {
     std::string path;
     std::int64_t minSize = 1024 * 1024;
     bool noCache = false;
+    std::vector<std::string> exclude;
     std::optional<KeepRule> keep;
     bool remove = false;
     DeletionFlags flags;
@@ -92,6 +94,7 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
     dupes->add_option("PATH", options->path, "folder to search (default: your home folder)");
     addSizeOption(*dupes, "--min", options->minSize,
                   "smallest file size compared, such as 100K or 1M (default 1M)");
+    addExcludeOption(*dupes, options->exclude);
     dupes->add_flag("--no-cache", options->noCache,
                     "read every file again: neither use nor keep the digests of earlier scans");
     auto* keep = dupes->add_option_function<std::string>(
@@ -115,14 +118,15 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
         invocation.run = [options](HostSession& session, const Output& output) {
             const auto root = scanRoot(session, options->path);
             if (!root) return kExitUsage;
+            host::ValueMap arguments{
+                {"root", *root}, {"minSize", options->minSize}, {"useCache", !options->noCache}};
+            addExcludes(arguments, options->exclude);
             int failure = kExitOk;
-            const auto reply = replyOf(session.call("scanDuplicates",
-                                                    {{"root", *root},
-                                                     {"minSize", options->minSize},
-                                                     {"useCache", !options->noCache}},
-                                                    "dupes"),
-                                       "scanDuplicates", failure);
+            const auto reply =
+                replyOf(session.call("scanDuplicates", std::move(arguments), "dupes"),
+                        "scanDuplicates", failure);
             if (!reply) return failure;
+            reportKeepProblems(*reply);
             if (!options->remove || session.interrupted()) {
                 if (output.json())
                     output.writeJson(*reply);

@@ -3,6 +3,7 @@
 
 #include "cli/commands/command.h"
 #include "cli/commands/deletion.h"
+#include "cli/commands/exclude_option.h"
 #include "cli/commands/host_reply.h"
 #include "cli/exit_status.h"
 #include "cli/output/human_size.h"
@@ -44,8 +45,19 @@ const Category* findCategory(std::string_view id) {
 
 struct CleanOptions {
     std::vector<std::string> only;
+    std::vector<std::string> exclude;
     DeletionFlags flags;
 };
+
+std::optional<host::Value> scanJunk(HostSession& session, const std::vector<std::string>& exclude,
+                                    int& failure) {
+    host::ValueMap arguments;
+    addExcludes(arguments, exclude);
+    auto report =
+        replyOf(session.call("scanJunk", std::move(arguments), "junk"), "scanJunk", failure);
+    if (report) reportKeepProblems(*report);
+    return report;
+}
 
 int listJunk(const host::Value& report, const Output& output) {
     if (output.json()) {
@@ -104,12 +116,15 @@ void addJunkCommand(CLI::App& app, Invocation& invocation) {
         ->delimiter(',')
         ->check(CLI::IsMember(ids));
     addDeletionFlags(*clean, options->flags);
+    addExcludeOption(*clean, options->exclude);
+    auto listed = std::make_shared<std::vector<std::string>>();
+    addExcludeOption(*junk, *listed);
 
-    junk->callback([&invocation, clean] {
+    junk->callback([&invocation, clean, listed] {
         if (clean->parsed()) return;
-        invocation.run = [](HostSession& session, const Output& output) {
+        invocation.run = [listed](HostSession& session, const Output& output) {
             int failure = kExitOk;
-            const auto report = replyOf(session.call("scanJunk", {}, "junk"), "scanJunk", failure);
+            const auto report = scanJunk(session, *listed, failure);
             if (!report) return failure;
             return scanStatus(session, listJunk(*report, output));
         };
@@ -117,7 +132,7 @@ void addJunkCommand(CLI::App& app, Invocation& invocation) {
     clean->callback([&invocation, options] {
         invocation.run = [options](HostSession& session, const Output& output) {
             int failure = kExitOk;
-            const auto report = replyOf(session.call("scanJunk", {}, "junk"), "scanJunk", failure);
+            const auto report = scanJunk(session, options->exclude, failure);
             if (!report) return failure;
             // Never clean after a scan cut short: its list is not the whole.
             if (session.interrupted()) {

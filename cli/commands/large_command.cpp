@@ -1,6 +1,7 @@
 // orvane-cli large: the largest files under a folder, largest first.
 
 #include "cli/commands/command.h"
+#include "cli/commands/exclude_option.h"
 #include "cli/commands/host_reply.h"
 #include "cli/commands/size_option.h"
 #include "cli/exit_status.h"
@@ -18,6 +19,7 @@ struct LargeOptions {
     std::int64_t minSize = 100 * 1024 * 1024;
     std::string kind;
     bool csv = false;
+    std::vector<std::string> exclude;
 };
 
 // RFC 4180: a field with a comma, quote or line break is quoted, its quotes doubled.
@@ -67,6 +69,7 @@ void addLargeCommand(CLI::App& app, Invocation& invocation) {
     large->add_option("--kind", options->kind, "only files of this kind")
         ->check(CLI::IsMember(std::vector<std::string>(kFileKinds.begin(), kFileKinds.end())));
     large->add_flag("--csv", options->csv, "comma-separated values: path,size,modified,kind");
+    addExcludeOption(*large, options->exclude);
 
     large->callback([&invocation, options] {
         invocation.run = [options](HostSession& session, const Output& output) {
@@ -76,10 +79,12 @@ void addLargeCommand(CLI::App& app, Invocation& invocation) {
                 if (!root) return kExitUsage;
                 arguments.emplace("root", *root);
             }
+            addExcludes(arguments, options->exclude);
             int failure = kExitOk;
             auto reply = replyOf(session.call("scanLargeFiles", std::move(arguments), "large"),
                                  "scanLargeFiles", failure);
             if (!reply) return failure;
+            reportKeepProblems(*reply);
             host::ValueList items = shownItems(*reply, options->kind);
             if (output.json()) {
                 // --kind keeps the reply's shape with only the files of that kind.

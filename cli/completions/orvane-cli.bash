@@ -2,7 +2,7 @@
 
 _orvane_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local commands="junk large dupes disk apps leftovers startup memory info history restore call"
+    local commands="junk large dupes disk apps leftovers startup memory info history restore keep call"
     local global="--json --bytes --help --version"
     local deletion="--trash --keep-in-trash --dry-run --yes"
 
@@ -32,23 +32,27 @@ _orvane_cli() {
                 compopt -o nospace 2>/dev/null
             fi
             return ;;
-        --publisher | --cancel-after) return ;;
+        --publisher | --cancel-after | --exclude) return ;;
     esac
 
     local words="" folders=false
     case $command in
         "") words="$commands $global" ;;
-        junk) [[ $sub == clean ]] && words="--only $deletion" || words="clean" ;;
-        large) words="--min --kind --csv"; folders=true ;;
-        dupes) words="--min --no-cache --keep --delete $deletion"; folders=true ;;
+        junk) [[ $sub == clean ]] && words="--only --exclude $deletion" || words="clean --exclude" ;;
+        large) words="--min --kind --csv --exclude"; folders=true ;;
+        dupes) words="--min --no-cache --exclude --keep --delete $deletion"; folders=true ;;
         disk) words="--depth"; folders=true ;;
         leftovers) words="--publisher" ;;
         startup) [[ -z $sub ]] && words="enable disable remove" ;;
         memory) [[ -z $sub ]] && words="free" ;;
         history) words="--csv" ;;
         restore) words="--dry-run --yes" ;;
+        keep)
+            [[ -z $sub ]] && words="list add remove"
+            [[ $sub == add ]] && folders=true
+            ;;
         call)
-            [[ -z $sub ]] && words="cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf listHistory historyRun exportHistoryRun restoreItems" || words="--events --cancel-after"
+            [[ -z $sub ]] && words="cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf listHistory historyRun exportHistoryRun restoreItems keepList keepAdd keepRemove" || words="--events --cancel-after"
             ;;
     esac
     [[ -n $command ]] && words="$words --json --bytes --help"

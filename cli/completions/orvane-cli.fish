@@ -1,6 +1,6 @@
 # fish completion for orvane-cli
 
-set -l commands junk large dupes disk apps leftovers startup memory info history restore call
+set -l commands junk large dupes disk apps leftovers startup memory info history restore keep call
 complete -c orvane-cli -f
 complete -c orvane-cli -l json -d "Print the host's reply as JSON"
 complete -c orvane-cli -l bytes -d 'Print sizes as exact byte counts'
@@ -18,6 +18,7 @@ complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a memory 
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a info -d 'System, memory and disks'
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a history -d 'The deletions made'
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a restore -d 'Put back from the trash'
+complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a keep -d 'What no scan lists nor deletion removes'
 complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a call -d 'One raw call to the host'
 
 complete -c orvane-cli -n "__fish_seen_subcommand_from junk; and not __fish_seen_subcommand_from clean" -a clean -d 'Delete the junk'
@@ -36,6 +37,10 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l kind -x -d 'Onl
     -a 'video image archive disk doc other'
 complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l csv -d 'Comma-separated values'
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l no-cache -d 'Read every file again'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk large dupes" -l exclude -r -d 'Leave out this path or pattern'
+complete -c orvane-cli -n "__fish_seen_subcommand_from keep; and not __fish_seen_subcommand_from list add remove" \
+    -a 'list add remove'
+complete -c orvane-cli -n "__fish_seen_subcommand_from add" -F
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l keep -x -d 'Which copy stays' -a 'newest oldest in:'
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l delete -d 'Delete every copy but the kept one'
 complete -c orvane-cli -n "__fish_seen_subcommand_from disk" -l depth -x -d 'Levels shown' -a '1 2 3 4 5'
@@ -49,4 +54,4 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from restore" -l dry-run -d 'P
 complete -c orvane-cli -n "__fish_seen_subcommand_from restore" -s y -l yes -d 'Restore without asking'
 complete -c orvane-cli -n "__fish_seen_subcommand_from call" -l events -d 'Print progress events'
 complete -c orvane-cli -n "__fish_seen_subcommand_from call" -l cancel-after -x -d 'Send cancel after milliseconds'
-complete -c orvane-cli -n "__fish_seen_subcommand_from call" -a 'cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf listHistory historyRun exportHistoryRun restoreItems'
+complete -c orvane-cli -n "__fish_seen_subcommand_from call" -a 'cancel homeDir revealPath openPath pickFolder systemInfo memoryInfo optimizeMemory scanJunk scanLargeFiles scanDuplicates listApps appLeftovers uninstallApp listStartupItems setStartupItem removeStartupItem analyzeDisk deleteItems emptyTrash sizeOf listHistory historyRun exportHistoryRun restoreItems keepList keepAdd keepRemove'

@@ -50,7 +50,8 @@ template <typename Make, typename Trim> class SizedFileCollector final : public 
             if (m_context.cancelRequested()) break;
             pass.seeFile(listing.name(file), file.size);
             if (file.size < m_minSize) continue;
-            if (!m_keep.empty() && m_keep.keeps(platform::joinPath(folder.path, listing.name(file))))
+            if (!m_keep.empty() &&
+                m_keep.keeps(platform::joinPath(folder.path, listing.name(file))))
                 continue;
             found.push_back(m_make(folder.path, listing, file));
             m_trim(found);

@@ -56,8 +56,8 @@ inline constexpr std::string_view kNotEmptied = "notEmptied";   // "recycle:": t
 inline constexpr std::string_view kLink = "link";               // restore: a link on the way back
 inline constexpr std::string_view kOtherDevice = "otherDevice"; // restore: now on another disk
 inline constexpr std::string_view kOther = "other";
-inline constexpr std::array kAll{kRefused,     kKept, kMountInside, kDenied,      kInUse,
-                                 kReadOnly,    kNotEmptied, kLink,  kOtherDevice, kOther};
+inline constexpr std::array kAll{kRefused,  kKept,       kMountInside, kDenied,      kInUse,
+                                 kReadOnly, kNotEmptied, kLink,        kOtherDevice, kOther};
 } // namespace history_reason
 
 struct HistoryRecord {

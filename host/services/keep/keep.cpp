@@ -45,9 +45,8 @@ ValueMap describe(const std::string& path, const std::string& text, const std::s
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string line = trimmed(lines[i]);
         const auto number = static_cast<std::int64_t>(i + 1);
-        const bool problem =
-            std::any_of(parsed.problems().begin(), parsed.problems().end(),
-                        [&](const KeepProblem& p) { return p.line == number; });
+        const bool problem = std::any_of(parsed.problems().begin(), parsed.problems().end(),
+                                         [&](const KeepProblem& p) { return p.line == number; });
         if (line.empty() || line.starts_with('#') || problem) continue;
         rules.push_back(ValueMap{{"line", number}, {"text", line}});
     }
@@ -70,8 +69,8 @@ KeepRules userKeepRules(const Args& args) {
 Value keepProblemsValue(const KeepRules& rules) {
     ValueList problems;
     for (const auto& problem : rules.problems())
-        problems.push_back(ValueMap{{"line", static_cast<std::int64_t>(problem.line)},
-                                    {"text", problem.text}});
+        problems.push_back(
+            ValueMap{{"line", static_cast<std::int64_t>(problem.line)}, {"text", problem.text}});
     return problems;
 }
 
@@ -90,9 +89,8 @@ ValueMap keepAddAt(const std::string& path, const std::string& home,
         // A rule is a line of its own: a line break would make two.
         if (!platform::isUsablePath(added) || added.find_first_of("\r\n") != std::string::npos)
             continue;
-        const bool present = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return trimmed(l) == added;
-        });
+        const bool present = std::any_of(lines.begin(), lines.end(),
+                                         [&](const std::string& l) { return trimmed(l) == added; });
         if (!present) lines.push_back(added);
     }
     if (!writeKeepList(path, textOf(lines))) return failure("cannot write " + path);
@@ -120,8 +118,7 @@ ValueMap keepAdd(ServiceContext&, const Args& args) {
 }
 
 ValueMap keepRemove(ServiceContext&, const Args& args) {
-    return keepRemoveAt(userKeepListPath(), platform::profileFolder(),
-                        args.argStringList("rules"));
+    return keepRemoveAt(userKeepListPath(), platform::profileFolder(), args.argStringList("rules"));
 }
 
 } // namespace orvane::host::services

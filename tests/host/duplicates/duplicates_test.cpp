@@ -161,6 +161,7 @@ TEST(DuplicatesTest, NothingLargeEnoughGivesAnEmptyAnswer) {
     EXPECT_EQ(scan(harness, tree), (ValueMap{{"groups", ValueList{}},
                                              {"scanned", std::int64_t{2}},
                                              {"wasted", std::int64_t{0}},
+                                             {"keepProblems", ValueList{}},
                                              {"cancelled", false}}));
 }
 

@@ -32,7 +32,8 @@ TEST(KeepRulesWin32Test, NamesCompareWithoutCaseAndEitherSlashSeparates) {
 }
 
 TEST(KeepRulesWin32Test, APathWithoutADriveIsAProblem) {
-    const KeepRules rules = KeepRules::parse("\\Users\\Bob\nUsers\\Bob\nC:\\ok\n", "C:\\Users\\Bob");
+    const KeepRules rules =
+        KeepRules::parse("\\Users\\Bob\nUsers\\Bob\nC:\\ok\n", "C:\\Users\\Bob");
     ASSERT_EQ(rules.problems().size(), 2U);
     EXPECT_TRUE(rules.keeps("C:\\OK\\file"));
 }

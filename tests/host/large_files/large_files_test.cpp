@@ -198,9 +198,10 @@ TEST(LargeFilesTest, MissingRootIsAnEmptyWalk) {
     TempTree tree;
     ScanHarness harness;
     const ValueMap result = scan(harness, tree.text("missing"), 0);
-    EXPECT_EQ(
-        result,
-        (ValueMap{{"items", ValueList{}}, {"scanned", std::int64_t{0}}, {"cancelled", false}}));
+    EXPECT_EQ(result, (ValueMap{{"items", ValueList{}},
+                                {"scanned", std::int64_t{0}},
+                                {"cancelled", false},
+                                {"keepProblems", ValueList{}}}));
 }
 
 } // namespace
