@@ -6,7 +6,7 @@ import Orvane.Ui
 // leading side, and a column with the title strip, the update banner and the
 // current page; the caption buttons sit in the window's top right corner,
 // above everything. Right to left, the whole shell is mirrored but the
-// caption buttons.
+// caption buttons. Trouble with the keep-list is told here, on any page.
 Item {
     id: shell
 
@@ -57,5 +57,19 @@ Item {
         objectName: "captionButtons"
         anchors.top: parent.top
         anchors.right: parent.right
+    }
+
+    // The keep-list is changed from every page and may be edited by hand:
+    // what goes wrong with it is told wherever the user is.
+    Connections {
+        target: KeepNotifier
+
+        function onFailed(message) {
+            Ui.showToast(shell, I18n.tr("common.keepFailed", { error: message }), true);
+        }
+
+        function onProblemsFound(lines) {
+            Ui.showToast(shell, I18n.tr("common.keepProblems", { lines: lines.join(Fmt.listSeparator()) }), true);
+        }
     }
 }

@@ -6,10 +6,16 @@
 //   duplicates: reach the screen, scan, keep the newest copy of each group,
 //   edit one kept copy behind the app's back, delete through the
 //   confirmation; exactly the older copies of the untouched groups are gone,
-//   and the group whose kept copy changed is left whole.
+//   and the group whose kept copy changed is left whole;
+//   keep-list: "Always keep" on a large file takes it off the list; it is
+//   absent from the next large files and duplicates scans (a copy of it
+//   makes no group), and the host refuses to delete it even when asked
+//   directly.
 // Everything is driven by pointer clicks.
 
+#include "core/native/native_bridge.h"
 #include "core/providers/duplicates_notifier.h"
+#include "core/providers/keep_notifier.h"
 #include "core/providers/large_files_notifier.h"
 #include "core/settings/settings_notifier.h"
 #include "files_fixture.h"
@@ -35,6 +41,7 @@ class FilesJourneyTest : public QObject {
     void initTestCase();
     void largeFilesFilterDeleteOne();
     void duplicatesKeepNewestAndLeaveAChangedGroup();
+    void alwaysKeepAFileFromTheLargeFiles();
 
   private:
     QQuickItem* rowOf(const QString& path) const;
@@ -125,6 +132,50 @@ void FilesJourneyTest::duplicatesKeepNewestAndLeaveAChangedGroup() {
     // Only the slides are left, still selected as they were.
     QCOMPARE(dupes.state().result->size(), 1);
     QCOMPARE(dupes.selectedPaths(), QStringList{m_fixture.otherTwoCopies().first()});
+}
+
+void FilesJourneyTest::alwaysKeepAFileFromTheLargeFiles() {
+    auto& large = app::LargeFilesNotifier::instance();
+    QQuickItem* page = m_window.openPage("nav.large", "largePage");
+    QVERIFY(page);
+    m_window.click(WindowDriver::findIn(page, "filter_all"));
+    const QString backup = m_fixture.largeFiles().last();
+    QTRY_VERIFY(rowOf(backup));
+    QTRY_COMPARE(rowOf(backup)->opacity(), 1.0);
+    QQuickItem* row = rowOf(backup);
+    m_window.pointAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
+    QQuickItem* keep = WindowDriver::findIn(row, "keepButton");
+    QTRY_COMPARE(keep->opacity(), 1.0);
+    QSignalSpy kept(&app::KeepNotifier::instance(), &app::KeepNotifier::changed);
+    m_window.click(keep);
+    QTRY_VERIFY(!rowOf(backup));
+    QVERIFY(kept.wait(10000));
+    QCOMPARE(app::KeepNotifier::instance().rules(), QStringList{backup});
+
+    m_window.click(WindowDriver::findIn(page, "rescanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(large.status(), app::ScanStatus::Done, 20000);
+    QCOMPARE(large.state().result->size(), 1);
+
+    // A copy of the kept file would make a group with it: none is found.
+    QVERIFY(QFile::copy(backup, m_fixture.path(QStringLiteral("Downloads/backup-copy.zip"))));
+    auto& dupes = app::DuplicatesNotifier::instance();
+    QQuickItem* dupesPage = m_window.openPage("nav.duplicates", "duplicatesPage");
+    QVERIFY(dupesPage);
+    m_window.click(WindowDriver::findIn(dupesPage, "rescanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(dupes.status(), app::ScanStatus::Done, 20000);
+    for (const auto& group : *dupes.state().result)
+        for (const auto& file : group.files)
+            QVERIFY2(!file.path.startsWith(m_fixture.path(QStringLiteral("Downloads/backup"))),
+                     qPrintable(file.path));
+
+    app::DeletionMode permanently{false, false, QStringLiteral("large"), {}};
+    std::optional<app::DeleteResult> reply;
+    app::NativeBridge::instance().deleteItems(
+        this, {backup}, permanently, {m_fixture.home()},
+        [&reply](const app::Outcome<app::DeleteResult>& outcome) { reply = outcome.value(); });
+    QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 10000);
+    QCOMPARE(reply->failed, QStringList{backup});
+    QVERIFY(QFileInfo::exists(backup));
 }
 
 QQuickItem* FilesJourneyTest::rowOf(const QString& path) const {

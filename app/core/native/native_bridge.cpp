@@ -219,6 +219,20 @@ void NativeBridge::restoreItems(QObject* context, const QString& run, const QStr
                         std::move(done));
 }
 
+void NativeBridge::keepList(QObject* context, Done<KeepList> done) {
+    call<KeepList>(context, "keepList", {}, record<KeepList>, std::move(done));
+}
+
+void NativeBridge::keepAdd(QObject* context, const QStringList& paths, Done<KeepList> done) {
+    call<KeepList>(context, "keepAdd", host::ValueMap{{"paths", toHostList(paths)}},
+                   record<KeepList>, std::move(done));
+}
+
+void NativeBridge::keepRemove(QObject* context, const QStringList& rules, Done<KeepList> done) {
+    call<KeepList>(context, "keepRemove", host::ValueMap{{"rules", toHostList(rules)}},
+                   record<KeepList>, std::move(done));
+}
+
 void NativeBridge::homeDir(QObject* context, Done<QString> done) {
     const auto read = [](const host::Value& reply) { return readTextValue(reply, "homeDir"); };
     call<QString>(context, "homeDir", {}, read, std::move(done));

@@ -23,6 +23,7 @@
 #include "history_records.h"
 #include "host/channel.h"
 #include "junk_report.h"
+#include "keep_list.h"
 #include "memory_info.h"
 #include "outcome.h"
 #include "restore_result.h"
@@ -84,6 +85,11 @@ class NativeBridge : public QObject {
     // of them in `paths` when it is not empty.
     void restoreItems(QObject* context, const QString& run, const QStringList& paths,
                       Done<RestoreResult> done);
+    // The keep-list, read or changed; each answers with the list as it
+    // stands after.
+    void keepList(QObject* context, Done<KeepList> done);
+    void keepAdd(QObject* context, const QStringList& paths, Done<KeepList> done);
+    void keepRemove(QObject* context, const QStringList& rules, Done<KeepList> done);
     // "" when the host answers null.
     void homeDir(QObject* context, Done<QString> done);
     // No value when the user cancelled the dialog.

@@ -61,6 +61,16 @@ template <typename R> class ScanTool : public ScanNotifier {
             });
     }
 
+    void forget(const QStringList& paths) override {
+        if (!m_state.result) return;
+        const QSet<QString> kept(paths.begin(), paths.end());
+        auto next = m_state.next();
+        next.result = afterDelete(*next.result, kept);
+        if (next.beforeDelete) next.beforeDelete = afterDelete(*next.beforeDelete, kept);
+        next.selected = next.selected.without(kept);
+        setState(std::move(next));
+    }
+
     void deleteSelected(bool toTrash) override {
         const QStringList paths = m_state.selected.paths();
         if (paths.isEmpty() || m_state.isBusy()) {

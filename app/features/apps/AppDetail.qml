@@ -218,6 +218,7 @@ GlassCard {
                     subtitle: name
                     toggleAction: () => detail.toggle(path)
                     revealAction: () => detail.reveal(path)
+                    keepAction: () => detail.alwaysKeep(path)
                     onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
                 }
             }

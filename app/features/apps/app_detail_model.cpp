@@ -4,6 +4,7 @@
 #include "core/i18n/i18n.h"
 #include "core/native/native_bridge.h"
 #include "core/providers/apps_notifier.h"
+#include "core/providers/keep_notifier.h"
 #include "core/providers/system_info_notifier.h"
 #include "core/settings/settings_notifier.h"
 #include "uninstaller_rules.h"
@@ -114,6 +115,16 @@ void AppDetailModel::toggle(const QString& path) {
 
 void AppDetailModel::reveal(const QString& path) {
     NativeBridge::instance().reveal(path);
+}
+
+void AppDetailModel::alwaysKeep(const QString& path) {
+    KeepNotifier::instance().keep(path);
+    QList<FileItem> rest = m_leftovers.records();
+    rest.removeIf([&](const FileItem& item) { return item.path == path; });
+    m_leftovers.replace(rest);
+    PathSelection chosen = m_chosen;
+    chosen.remove(path);
+    setChosen(std::move(chosen));
 }
 
 void AppDetailModel::uninstall(bool toTrash) {

@@ -73,6 +73,8 @@ class AppDetailModel : public QObject {
 
     Q_INVOKABLE void toggle(const QString& path);
     Q_INVOKABLE void reveal(const QString& path);
+    // Keeps the leftover from now on (the keep-list) and takes it off the list.
+    Q_INVOKABLE void alwaysKeep(const QString& path);
     // Runs the uninstall of the program with the chosen leftovers; asking
     // the user first is the page's job.
     Q_INVOKABLE void uninstall(bool toTrash);

@@ -114,6 +114,7 @@ GlassCard {
                 dense: true
                 toggleAction: () => card.dupes.toggle(path)
                 revealAction: () => card.dupes.reveal(path)
+                keepAction: () => card.dupes.alwaysKeep(path)
                 onActiveFocusChanged: if (activeFocus) card.rowFocused(fileRow)
             }
         }

@@ -203,6 +203,7 @@ GlassCard {
                     subtitle: (I18n.revision, tile.junk.itemSubtitle(path))
                     toggleAction: () => tile.junk.toggle(path)
                     revealAction: tile.junk.canReveal(path) ? () => tile.junk.reveal(path) : null
+                    keepAction: tile.junk.canReveal(path) ? () => tile.junk.alwaysKeep(path) : null
                     onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
                 }
             }

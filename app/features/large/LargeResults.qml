@@ -55,6 +55,7 @@ Item {
                 height: results.rowHeight
                 toggleAction: () => results.large.toggle(path)
                 revealAction: () => results.large.reveal(path)
+                keepAction: () => results.large.alwaysKeep(path)
                 onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
                 Component.onCompleted: if (results.entering) fadeIn.start()
 

@@ -58,6 +58,10 @@ Item {
         function onUndone(result) {
             if (result.toast !== "") Ui.showToast(page, result.toast, result.error);
         }
+
+        function onAlwaysKept(message) {
+            Ui.showToast(page, message);
+        }
     }
 
     Announcer {

@@ -3,6 +3,7 @@
 #include "core/format/format.h"
 #include "core/i18n/i18n.h"
 #include "core/native/native_bridge.h"
+#include "core/providers/keep_notifier.h"
 #include "core/providers/scan_notifier.h"
 #include "scan_page_rules.h"
 #include "widgets/ui/ui_rules.h"
@@ -19,6 +20,12 @@ QVariantMap undoOutcome(const Translations& texts, const RestoreResult& result) 
         toast = texts.tr(QStringLiteral("common.restoreMissed"),
                          {{QStringLiteral("count"), fmtCount(texts, result.missedCount())}});
     return {{QStringLiteral("toast"), toast}, {QStringLiteral("error"), !toast.isEmpty()}};
+}
+
+// The last name of a path, whichever separator the system uses.
+QString lastName(const QString& path) {
+    return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) +
+                    1);
 }
 
 } // namespace
@@ -39,6 +46,9 @@ ScanPageModel::ScanPageModel(ScanNotifier& tool, QObject* parent) : QObject(pare
         outcome.insert(QStringLiteral("kept"), m_tool.lastKept() > 0);
         emit cleaned(outcome);
     });
+    // The keep-list may have been edited by hand: a bad line is told after
+    // the scan that left it out.
+    connect(&tool, &ScanNotifier::scanFinished, &KeepNotifier::instance(), &KeepNotifier::reload);
     connect(&tool, &ScanNotifier::undoFinished, this, [this](const RestoreResult& result) {
         if (!m_undoing) return;
         m_undoing = false;
@@ -152,6 +162,13 @@ bool ScanPageModel::restoring() const {
 void ScanPageModel::undo() {
     m_undoing = true;
     m_tool.undoLastDelete();
+}
+
+void ScanPageModel::alwaysKeep(const QString& path) {
+    KeepNotifier::instance().keep(path);
+    m_tool.forget({path});
+    emit alwaysKept(I18n::instance().texts().tr(QStringLiteral("common.keptToast"),
+                                                {{QStringLiteral("name"), lastName(path)}}));
 }
 
 void ScanPageModel::cancel() {

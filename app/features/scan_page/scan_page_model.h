@@ -103,11 +103,16 @@ class ScanPageModel : public QObject {
     Q_INVOKABLE virtual void reveal(const QString& path);
     Q_INVOKABLE void deleteSelected(bool toTrash);
     Q_INVOKABLE void undo();
+    // Keeps the path from now on (the keep-list) and takes it out of the
+    // results at once.
+    Q_INVOKABLE void alwaysKeep(const QString& path);
 
   signals:
     void changed();
     void cleaned(const QVariantMap& result);
     void undone(const QVariantMap& result);
+    // After alwaysKeep(): the toast that says so.
+    void alwaysKept(const QString& message);
 
   protected:
     ScanPageModel(ScanNotifier& tool, QObject* parent);

@@ -155,7 +155,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 12
 
-                    Text {
+                    UiText {
                         Layout.fillWidth: true
                         text: I18n.revision, I18n.trPlatform("settings.historyHint")
                         color: Theme.vel.textSecondary
@@ -172,6 +172,12 @@ Item {
                         tapAction: () => page.historyShown = true
                     }
                 }
+            }
+
+            KeepListGroup {
+                objectName: "keepListGroup"
+                Layout.fillWidth: true
+                order: 2
             }
 
             SettingsGroup {

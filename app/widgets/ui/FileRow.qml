@@ -4,8 +4,10 @@ import Orvane.Core
 import Orvane.Ui
 
 // One selectable file or folder: check box, icon, name over path, an
-// optional trailing view, the date, the size and, under the pointer, a reveal
-// button. A tap anywhere else on the row toggles it. `item` is a FileItem.
+// optional trailing view, the date, the size and, under the pointer, the
+// reveal and "Always keep" buttons. A tap anywhere else on the row toggles
+// it; a right click, the Menu key or Shift+F10 opens a menu of the same
+// actions. `item` is a FileItem.
 Item {
     id: row
 
@@ -13,6 +15,7 @@ Item {
     property bool selected: false
     property var toggleAction: null
     property var revealAction: null
+    property var keepAction: null
     property var subtitle: null
     property Item trailing: null
     property bool dense: false
@@ -20,7 +23,7 @@ Item {
     readonly property bool hovered: hover.hovered
     // The reveal button shows under the pointer, and for the keyboard while
     // the row or the button itself has focus.
-    readonly property bool revealShown: hovered || activeFocus || reveal.activeFocus
+    readonly property bool revealShown: hovered || activeFocus || reveal.activeFocus || keep.activeFocus
     readonly property bool showsDate: UiRules.fileRowShowsDate(item.modified, dense)
 
     implicitHeight: dense ? 44 : 54
@@ -37,9 +40,41 @@ Item {
     Keys.onSpacePressed: toggle()
     Keys.onReturnPressed: toggle()
     Keys.onEnterPressed: toggle()
+    Keys.onMenuPressed: openMenu(Qt.point(width / 2, height / 2))
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+            openMenu(Qt.point(width / 2, height / 2));
+            event.accepted = true;
+        }
+    }
 
     function toggle() {
         if (typeof toggleAction === "function") toggleAction();
+    }
+
+    function openMenu(at) {
+        const entries = [];
+        if (typeof revealAction === "function")
+            entries.push({ text: I18n.tr("common.reveal"), iconName: "open_in_new", action: revealAction });
+        if (typeof keepAction === "function")
+            entries.push({ text: I18n.tr("common.alwaysKeep"), iconName: "shield", action: keepAction });
+        if (entries.length === 0) return;
+        menuLoader.active = true;
+        const menu = menuLoader.item;
+        menu.entries = entries;
+        menu.x = Math.min(at.x, width - menu.implicitWidth);
+        menu.y = Math.min(at.y, height);
+        menu.open();
+    }
+
+    // Made on first use: most rows never open their menu.
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: ContextMenu {
+            objectName: "rowMenu"
+            onClosed: if (row.visible) row.forceActiveFocus()
+        }
     }
 
     Rectangle {
@@ -63,7 +98,9 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: row.toggle()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => mouse.button === Qt.RightButton ? row.openMenu(Qt.point(mouse.x, mouse.y))
+                                                            : row.toggle()
     }
 
     RowLayout {
@@ -147,6 +184,20 @@ Item {
             accessibleName: I18n.revision, I18n.tr("common.reveal")
             tapAction: row.revealAction
             visible: typeof row.revealAction === "function"
+            enabled: row.revealShown
+            opacity: row.revealShown ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+
+        IconGhostButton {
+            id: keep
+            objectName: "keepButton"
+            iconName: "shield"
+            side: 28
+            accessibleName: I18n.revision, I18n.tr("common.alwaysKeep")
+            tapAction: row.keepAction
+            visible: typeof row.keepAction === "function"
             enabled: row.revealShown
             opacity: row.revealShown ? 1 : 0
 

@@ -254,9 +254,11 @@ Item {
             keyClick(Qt.Key_Return);
             verify(DuplicatesNotifier.isSelected(made.video[0]));
             compare(row.Accessible.name, I18n.tr("common.fileRowSelected", { name: "video.mkv", size: Fmt.fmtBytes(50) }));
-            // The row's own reveal button comes next, then the next copy.
+            // The row's own buttons come next, then the next copy.
             keyClick(Qt.Key_Tab);
             verify(child(row, "revealButton").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(child(row, "keepButton").activeFocus);
             keyClick(Qt.Key_Tab);
             verify(rowOf(page, made.video[1]).activeFocus);
         }

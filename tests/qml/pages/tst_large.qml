@@ -248,6 +248,43 @@ Item {
             compare(Ui.currentToast, null);
         }
 
+        function keptList(rules) {
+            return { ok: true, path: "/home/u/.config/orvane/keep", problems: [],
+                     rules: rules.map((text, i) => ({ line: i + 1, text: text })) };
+        }
+
+        // By the row's own button and by its menu from the keyboard: the
+        // host is asked to keep the path, and the row goes at once.
+        function test_keepingARowForGoodTakesItOutAndAsksTheHost() {
+            const page = openPageWithResults();
+            LargeFilesNotifier.setSelected(["/home/u/film.mkv", "/home/u/song.mp3"]);
+            Host.answer("keepAdd", keptList(["/home/u/film.mkv"]));
+            const film = row(page, "film.mkv");
+            mouseMove(film, film.width / 2, film.height / 2);
+            const button = child(film, "keepButton");
+            tryCompare(button, "opacity", 1);
+            mouseClick(button);
+            tryVerify(() => row(page, "film.mkv") === undefined);
+            compare(Host.lastArguments("keepAdd"), { paths: ["/home/u/film.mkv"] });
+            compare(LargeFilesNotifier.selected, ["/home/u/song.mp3"]);
+            tryVerify(() => Ui.currentToast !== null);
+            tryCompare(KeepNotifier, "rules", ["/home/u/film.mkv"]);
+
+            Host.answer("keepAdd", keptList(["/home/u/film.mkv", "/home/u/clip.wmv"]));
+            const clip = row(page, "clip.wmv");
+            clip.forceActiveFocus();
+            keyClick(Qt.Key_Menu);
+            let entries = [];
+            tryVerify(() => (entries = Find.findAll(T.Overlay.overlay, i => i.Accessible.role === Accessible.MenuItem)).length === 2);
+            compare(entries.map(e => e.Accessible.name), [I18n.tr("common.reveal"), I18n.tr("common.alwaysKeep")]);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => row(page, "clip.wmv") === undefined);
+            compare(Host.lastArguments("keepAdd"), { paths: ["/home/u/clip.wmv"] });
+            compare(rows(page).length, items.length - 2);
+            Ui.currentToast.close();
+        }
+
         function test_confirmationGuardsTheDeletion() {
             SettingsNotifier.setConfirmDeletes(true);
             const page = openPageWithResults();

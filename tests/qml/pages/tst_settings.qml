@@ -124,6 +124,46 @@ Item {
             verify(!page.historyShown);
         }
 
+        function keptList(rules) {
+            return { ok: true, path: "/home/u/.config/orvane/keep", problems: [],
+                     rules: rules.map((text, i) => ({ line: i + 1, text: text })) };
+        }
+
+        // The list is read when the page opens; a rule comes off by its
+        // button, and a folder goes on through the picker (nothing when the
+        // picker is cancelled).
+        function test_keepListShowsRemovesAndAddsRules() {
+            Host.answer("keepList", keptList(["/home/u/vms", "*.iso"]));
+            const page = openPage();
+            const group = child(page, "keepListGroup");
+            tryVerify(() => Find.findAll(group, i => i.objectName === "keepRule").length === 2);
+            verify(!child(group, "keepListEmpty").visible);
+
+            Host.answer("keepRemove", keptList(["*.iso"]));
+            const remove = Find.findAll(group, i => i.objectName === "keepRemove")[0];
+            scrollTo(page, remove);
+            mouseClick(remove);
+            compare(Host.lastArguments("keepRemove"), { rules: ["/home/u/vms"] });
+            tryVerify(() => Find.findAll(group, i => i.objectName === "keepRule").length === 1);
+
+            const adds = Host.callCount("keepAdd");
+            Host.answer("pickFolder", null);
+            mouseClick(child(group, "keepAdd"));
+            tryVerify(() => Host.callCount("pickFolder") > 0);
+            wait(50);
+            compare(Host.callCount("keepAdd"), adds);
+            Host.answer("pickFolder", "/data/photos");
+            Host.answer("keepAdd", keptList(["*.iso", "/data/photos"]));
+            mouseClick(child(group, "keepAdd"));
+            tryVerify(() => Host.callCount("keepAdd") === adds + 1);
+            compare(Host.lastArguments("keepAdd"), { paths: ["/data/photos"] });
+            tryCompare(KeepNotifier, "rules", ["*.iso", "/data/photos"]);
+
+            Host.answer("keepRemove", keptList([]));
+            KeepNotifier.remove("*.iso");
+            tryVerify(() => child(group, "keepListEmpty").visible);
+        }
+
         function test_resetClearsTheTotalWithoutAsking() {
             SettingsNotifier.recordFreed(5000);
             const page = openPage();
@@ -148,6 +188,7 @@ Item {
             const page = openPage();
             const choice = chip(page, data.mebibytes);
             compare(choice.text, data.label);
+            scrollTo(page, choice);
             mouseClick(choice);
             compare(SettingsNotifier.largeMinBytes, data.bytes);
             compare(selectedChips(page), ["largeMin_" + data.bytes]);
