@@ -49,6 +49,9 @@ std::optional<ShotStep> stepFromJson(const QJsonObject& object) {
     } else if (object.value(QLatin1String("scrollToEnd")).isString()) {
         step.kind = ShotStep::Kind::ScrollToEnd;
         step.call = object.value(QLatin1String("scrollToEnd")).toString();
+    } else if (object.value(QLatin1String("scrollTo")).isString()) {
+        step.kind = ShotStep::Kind::ScrollTo;
+        step.call = object.value(QLatin1String("scrollTo")).toString();
     } else if (object.value(QLatin1String("waitMs")).isDouble()) {
         step.waitMs = object.value(QLatin1String("waitMs")).toInt();
     } else {
@@ -98,6 +101,22 @@ void scrollToEnd(const QString& objectName, QQuickWindow& window) {
     view->setProperty("contentY", end);
 }
 
+// Scrolls the view that holds the item until the item's top is in sight.
+void scrollTo(const QString& objectName, QQuickWindow& window) {
+    QQuickItem* item = app::findItem(window.contentItem(), objectName);
+    QQuickItem* view = item ? item->parentItem() : nullptr;
+    while (view && !view->property("contentY").isValid())
+        view = view->parentItem();
+    if (!view) {
+        std::fprintf(stderr, "orvane-shot: no view holds %s\n", qPrintable(objectName));
+        return;
+    }
+    const double top = item->mapToItem(view, QPointF(0, 0)).y() + view->property("contentY").toDouble();
+    const double end = view->property("originY").toDouble() +
+                       std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+    view->setProperty("contentY", std::clamp(top - 24, 0.0, end));
+}
+
 // Calls `then` once `ready` holds, checking every 50 ms, or after `tries`
 // checks in any case (with `late` printed).
 void when(std::function<bool()> ready, QObject* context, int tries, const QString& late,
@@ -137,6 +156,9 @@ void runStep(const ShotStep& step, QQuickWindow& window, app::ScriptedHost& host
         break;
     case ShotStep::Kind::ScrollToEnd:
         scrollToEnd(step.call, window);
+        break;
+    case ShotStep::Kind::ScrollTo:
+        scrollTo(step.call, window);
         break;
     case ShotStep::Kind::WaitFor:
     case ShotStep::Kind::Wait:
@@ -178,7 +200,7 @@ std::optional<std::vector<ShotStep>> parseShotSteps(const QByteArray& json, QStr
         if (!step) {
             *error = QStringLiteral(
                          "step %1 is not one of scanJunk, cleanJunk, page, event, call, waitFor, "
-                         "scrollToEnd, waitMs")
+                         "scrollToEnd, scrollTo, waitMs")
                          .arg(i + 1);
             return std::nullopt;
         }

@@ -42,13 +42,14 @@ struct ShotStep {
         Call,
         WaitFor,
         ScrollToEnd,
+        ScrollTo,
         Wait
     };
     Kind kind = Kind::Wait;
     bool toTrash = false;
     QVariantMap properties;
     host::Value event;
-    QString call; // also the property of WaitFor, the objectName of ScrollToEnd
+    QString call; // also the property of WaitFor, the objectName of ScrollToEnd or ScrollTo
     QJsonArray args;
     int waitMs = 0;
 };

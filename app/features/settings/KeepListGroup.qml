@@ -16,7 +16,7 @@ SettingsGroup {
 
     UiText {
         Layout.fillWidth: true
-        text: I18n.revision, I18n.tr("settings.keepListHint", { path: KeepNotifier.path })
+        text: I18n.revision, I18n.tr("settings.keepListHint", { path: UiRules.leftToRight(KeepNotifier.path) })
         color: Theme.vel.textSecondary
         font.pixelSize: Theme.style.bodyMedium
         wrapMode: Text.Wrap
@@ -50,8 +50,7 @@ SettingsGroup {
             UiText {
                 objectName: "keepRule"
                 Layout.fillWidth: true
-                text: modelData
-                // A path reads left to right in Persian too.
+                text: UiRules.leftToRight(modelData)
                 horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 color: Theme.vel.textPrimary

@@ -30,6 +30,10 @@ QString leftToRight(const QString& text) {
 
 } // namespace
 
+QString UiRules::leftToRight(const QString& text) const {
+    return ui::leftToRight(text);
+}
+
 QString UiRules::iconForExt(const QString& ext) const {
     return ui::iconForExt(ext);
 }

@@ -30,6 +30,8 @@ class UiRules : public QObject {
     using QObject::QObject;
 
     Q_INVOKABLE QString iconForExt(const QString& ext) const;
+    // A path or pattern as text: read left to right in both languages.
+    Q_INVOKABLE QString leftToRight(const QString& text) const;
     Q_INVOKABLE QString extCategory(const QString& ext) const;
 
     // `segments` holds maps with a "value"; the answer has one weight per
