@@ -93,7 +93,8 @@ TEST(LeftoversTest, FindsTheProgramsEntriesRootByRootAndShowsTheProfileAsTilde) 
     if (programData) expected.emplace_back(childPath(roots[3], program), 9, false);
 
     const ValueMap result = callLeftovers(program, "Bright Labs");
-    ASSERT_EQ(result.size(), 1u);
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_EQ(result.at("keepProblems"), Value(ValueList{}));
     const ValueList& items = result.at("items").as<ValueList>();
     std::vector<Found> found;
     for (const Value& item : items) {
