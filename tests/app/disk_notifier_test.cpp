@@ -20,8 +20,8 @@ void ScanNotifierTest::rootIsRememberedAndDiskTreeKept() {
     disk->analyze("/home/u");
     QCOMPARE(disk->lastRoot(), "/home/u");
     QVERIFY(scanned.wait());
-    QCOMPARE(disk->root().children.size(), size_t(1));
-    QVERIFY(disk->root().children[0].isOther);
+    QCOMPARE(disk->root().children().size(), size_t(1));
+    QVERIFY(disk->root().children()[0].isOther);
 }
 
 // A deletion from the map shrinks the tree without a new walk: the removed
@@ -50,16 +50,22 @@ void ScanNotifierTest::diskDeletionShrinksTheTreeInPlace() {
     const DiskNode& root = disk->root();
     QCOMPARE(root.size, 50);
     QCOMPARE(root.files, 3);
-    QCOMPARE(root.children.size(), size_t(1));
-    const DiskNode& v = root.children[0];
+    QCOMPARE(root.children().size(), size_t(1));
+    const DiskNode& v = root.children()[0];
     QCOMPARE(v.size, 50);
     QCOMPARE(v.files, 3);
-    QCOMPARE(v.children.size(), size_t(3)); // a.mkv, w, and c, which failed
-    const DiskNode& w = v.children[1];
+    QCOMPARE(v.children().size(), size_t(3)); // a.mkv, w, and c, which failed
+    const DiskNode& w = v.children()[1];
     QCOMPARE(w.size, 5);
     QCOMPARE(w.files, 1);
-    QVERIFY(w.children[0].isOther);
-    QCOMPARE(v.children[2].path, "/u/v/c");
+    QVERIFY(w.children()[0].isOther);
+    QCOMPARE(v.children()[2].path, "/u/v/c");
     // The failed item stays chosen, to be tried again.
     QCOMPARE(disk->selectedPaths(), QStringList({"/u/v/c"}));
+    // The tree before it, which an undo starts from, shares what did not
+    // change and lost nothing.
+    const DiskNode& before = *disk->state().beforeDelete;
+    QCOMPARE(before.size, 100);
+    QCOMPARE(before.children().size(), size_t(2));
+    QCOMPARE(before.children()[0].children()[1].children().size(), size_t(2));
 }

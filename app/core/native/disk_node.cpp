@@ -2,6 +2,8 @@
 
 #include "value_reader.h"
 
+#include <iterator>
+
 namespace orvane::app {
 
 DiskNode DiskNode::fromMap(const host::ValueMap& map) {
@@ -12,17 +14,36 @@ DiskNode DiskNode::fromMap(const host::ValueMap& map) {
     node.files = readInt(map, "files");
     node.isDir = readFlag(map, "isDir");
     node.isOther = readFlag(map, "isOther");
-    for (DiskNode& child : readList<DiskNode>(map, "children", DiskNode::fromMap))
-        node.children.push_back(std::move(child));
+    QList<DiskNode> children = readList<DiskNode>(map, "children", DiskNode::fromMap);
+    node.setChildren(Children(std::make_move_iterator(children.begin()),
+                              std::make_move_iterator(children.end())));
     return node;
 }
 
 QVariantList DiskNode::childList() const {
     QVariantList out;
-    out.reserve(qsizetype(children.size()));
-    for (const DiskNode& child : children)
+    out.reserve(qsizetype(children().size()));
+    for (const DiskNode& child : children())
         out.append(QVariant::fromValue(child));
     return out;
+}
+
+void DiskNode::setChildren(Children children) {
+    if (children.empty())
+        m_children.reset();
+    else
+        m_children = std::make_shared<const Children>(std::move(children));
+}
+
+const DiskNode::Children& DiskNode::noChildren() {
+    static const Children none;
+    return none;
+}
+
+bool DiskNode::operator==(const DiskNode& other) const {
+    return name == other.name && path == other.path && size == other.size && files == other.files &&
+           isDir == other.isDir && isOther == other.isOther &&
+           (m_children == other.m_children || children() == other.children());
 }
 
 } // namespace orvane::app

@@ -2,6 +2,11 @@
 
 // One node of a folder's size tree. The single node named "…" with isOther
 // set sums the children the host does not list one by one.
+//
+// A node's children are shared, never changed in place: copying a node, or a
+// whole tree, copies no children, and a changed tree (after a deletion)
+// copies only the nodes on the way from the root to what changed. Two trees
+// that share a subtree compare it at once.
 
 #include "host/value.h"
 
@@ -10,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
 namespace orvane::app {
@@ -26,17 +32,25 @@ struct DiskNode {
     Q_PROPERTY(QVariantList children READ childList)
 
   public:
+    using Children = std::vector<DiskNode>;
+
     QString name;
     QString path;
     qint64 size = 0;
     qint64 files = 0; // number of files below
     bool isDir = false;
     bool isOther = false;
-    std::vector<DiskNode> children;
 
     static DiskNode fromMap(const host::ValueMap& map);
     QVariantList childList() const;
-    bool operator==(const DiskNode&) const = default;
+    const Children& children() const { return m_children ? *m_children : noChildren(); }
+    void setChildren(Children children);
+    bool operator==(const DiskNode& other) const;
+
+  private:
+    static const Children& noChildren();
+
+    std::shared_ptr<const Children> m_children;
 };
 
 } // namespace orvane::app

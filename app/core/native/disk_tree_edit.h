@@ -5,6 +5,9 @@
 // removed path below the depth the tree lists (inside an "other" node or a
 // folder whose children are not listed) cannot be found, so it changes
 // nothing: the tree never claims more than it knows.
+//
+// Only the nodes on the way from the root to a removed node are new; every
+// other subtree is shared with the tree given.
 
 #include "disk_node.h"
 
@@ -13,6 +16,6 @@
 
 namespace orvane::app {
 
-void removeFromTree(DiskNode& root, const QSet<QString>& removed);
+DiskNode removeFromTree(const DiskNode& root, const QSet<QString>& removed);
 
 } // namespace orvane::app

@@ -81,7 +81,7 @@ void DiskPageModel::takeResult() {
     m_tree = std::make_shared<const DiskNode>(*result);
     m_stack = {m_tree.get()};
     for (const QString& path : opened) {
-        const auto& children = m_stack.back()->children;
+        const auto& children = m_stack.back()->children();
         const auto next =
             std::find_if(children.begin(), children.end(),
                          [&path](const DiskNode& child) { return child.path == path; });
@@ -167,8 +167,9 @@ QString DiskPageModel::shownPath() const {
 
 const DiskNode* DiskPageModel::child(int index) const {
     const DiskNode* shown = shownNode();
-    if (!shown || index < 0 || static_cast<size_t>(index) >= shown->children.size()) return nullptr;
-    return &shown->children[static_cast<size_t>(index)];
+    if (!shown || index < 0 || static_cast<size_t>(index) >= shown->children().size())
+        return nullptr;
+    return &shown->children()[static_cast<size_t>(index)];
 }
 
 QString DiskPageModel::childName(int index) const {

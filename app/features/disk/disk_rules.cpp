@@ -8,7 +8,7 @@ Body bodyFor(bool scanning, bool hasShownNode) {
 }
 
 bool canOpen(const DiskNode& node) {
-    return node.isDir && !node.children.empty();
+    return node.isDir && !node.children().empty();
 }
 
 bool canReveal(const DiskNode& node) {
@@ -22,7 +22,7 @@ double shareOf(const DiskNode& node, const DiskNode& shown) {
 qint64 selectedBytes(const DiskNode& root, const PathSelection& selected) {
     if (selected.isEmpty()) return 0;
     qint64 bytes = 0;
-    for (const DiskNode& child : root.children)
+    for (const DiskNode& child : root.children())
         bytes += !child.isOther && selected.contains(child.path) ? child.size
                                                                  : selectedBytes(child, selected);
     return bytes;

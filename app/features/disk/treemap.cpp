@@ -126,8 +126,8 @@ void Treemap::relayout() {
     m_labels.clear();
     if (m_node) {
         std::vector<disk::TreemapItem> items;
-        items.reserve(m_node->children.size());
-        for (const DiskNode& child : m_node->children)
+        items.reserve(m_node->children().size());
+        for (const DiskNode& child : m_node->children())
             items.push_back({child.size, child.isOther});
         m_tiles = disk::layoutTreemap(items, size());
     }
@@ -141,7 +141,7 @@ void Treemap::relayout() {
         Label label;
         const QRectF inset = disk::insetTile(tile.rect);
         if (disk::labelFits(inset, nameMetrics.height() + sizeMetrics.height())) {
-            const DiskNode& child = m_node->children[size_t(tile.item)];
+            const DiskNode& child = m_node->children()[size_t(tile.item)];
             const double width = disk::labelWidth(inset);
             const QString name = child.isOther ? otherName : child.name;
             label.name = staticLabel(nameMetrics.elidedText(name, Qt::ElideRight, width), nameFont,
