@@ -1,5 +1,6 @@
 #include "disk_node.h"
 
+#include "host/file_record.h"
 #include "value_reader.h"
 
 #include <iterator>
@@ -14,6 +15,12 @@ DiskNode DiskNode::fromMap(const host::ValueMap& map) {
     node.files = readInt(map, "files");
     node.isDir = readFlag(map, "isDir");
     node.isOther = readFlag(map, "isOther");
+    node.modified = readInt(map, "modified");
+    const auto kinds = map.find("kinds");
+    if (const auto* bytes = kinds == map.end() ? nullptr : kinds->second.getIf<host::ValueMap>())
+        for (std::size_t kind = 0; kind < host::kFileKinds; ++kind)
+            node.folderKinds[kind] =
+                readInt(*bytes, host::fileKindName(static_cast<host::FileKind>(kind)));
     QList<DiskNode> children = readList<DiskNode>(map, "children", DiskNode::fromMap);
     node.setChildren(Children(std::make_move_iterator(children.begin()),
                               std::make_move_iterator(children.end())));
@@ -26,6 +33,13 @@ QVariantList DiskNode::childList() const {
     for (const DiskNode& child : children())
         out.append(QVariant::fromValue(child));
     return out;
+}
+
+host::KindBytes DiskNode::kindBytes() const {
+    if (isDir || isOther) return folderKinds;
+    host::KindBytes bytes{};
+    bytes[static_cast<std::size_t>(host::fileKindOf(host::extensionOf(name.toStdString())))] = size;
+    return bytes;
 }
 
 void DiskNode::setChildren(Children children) {
@@ -42,7 +56,8 @@ const DiskNode::Children& DiskNode::noChildren() {
 
 bool DiskNode::operator==(const DiskNode& other) const {
     return name == other.name && path == other.path && size == other.size && files == other.files &&
-           isDir == other.isDir && isOther == other.isOther &&
+           isDir == other.isDir && isOther == other.isOther && modified == other.modified &&
+           folderKinds == other.folderKinds &&
            (m_children == other.m_children || children() == other.children());
 }
 

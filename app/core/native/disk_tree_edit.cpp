@@ -8,7 +8,16 @@ namespace {
 struct Shrink {
     qint64 bytes = 0;
     qint64 files = 0;
+    host::KindBytes kinds{};
     bool any = false;
+
+    void add(const Shrink& other) {
+        bytes += other.bytes;
+        files += other.files;
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            kinds[kind] += other.kinds[kind];
+        any = any || other.any;
+    }
 };
 
 // A removed node counts as one file when it is a file itself.
@@ -42,7 +51,7 @@ Shrink removeBelow(DiskNode& node, const QSet<QString>& removed) {
     kept.reserve(node.children().size());
     for (const DiskNode& child : node.children()) {
         if (!child.isOther && removed.contains(child.path)) {
-            shrink = {shrink.bytes + child.size, shrink.files + filesIn(child), true};
+            shrink.add({child.size, filesIn(child), child.kindBytes(), true});
             continue;
         }
         if (!holdsAny(child, removed)) {
@@ -51,13 +60,15 @@ Shrink removeBelow(DiskNode& node, const QSet<QString>& removed) {
         }
         DiskNode changed = child;
         const Shrink below = removeBelow(changed, removed);
-        shrink = {shrink.bytes + below.bytes, shrink.files + below.files, shrink.any || below.any};
+        shrink.add(below);
         kept.push_back(std::move(changed));
     }
     if (!shrink.any) return shrink;
     node.setChildren(std::move(kept));
     node.size = std::max<qint64>(0, node.size - shrink.bytes);
     node.files = std::max<qint64>(0, node.files - shrink.files);
+    for (std::size_t kind = 0; kind < shrink.kinds.size(); ++kind)
+        node.folderKinds[kind] = std::max<qint64>(0, node.folderKinds[kind] - shrink.kinds[kind]);
     return shrink;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A size tree after a deletion, without a new walk: each removed path's node
-// leaves its parent, and its size and file count leave every ancestor. A
+// leaves its parent, and its size, file count and bytes by kind leave every
+// ancestor (the newest time below stays: what was older is not known). A
 // removed path below the depth the tree lists (inside an "other" node or a
 // folder whose children are not listed) cannot be found, so it changes
 // nothing: the tree never claims more than it knows.
