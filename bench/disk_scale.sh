@@ -34,10 +34,7 @@ for tool in hyperfine ncdu gdu python3 cmake; do
   command -v "$tool" >/dev/null || { echo "disk_scale.sh: $tool is missing (bench/install_peers.sh)" >&2; exit 1; }
 done
 
-echo "== building orvane-cli (linux-release)" >&2
-(cd "$REPO" && cmake --preset linux-release -DORVANE_BUILD_APP=OFF -DORVANE_BUILD_TESTS=OFF >/dev/null &&
-  cmake --build build/linux-release -j2 --target orvane-cli >/dev/null)
-CLI=$REPO/build/linux-release/cli/orvane-cli
+build_release_cli
 
 if [ ! -d "$TREE" ]; then
   echo "== making the tree in $TREE" >&2
