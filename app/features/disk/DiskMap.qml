@@ -68,7 +68,9 @@ ColumnLayout {
             objectName: "diskList"
             visible: column.disk.listShown
             Layout.fillHeight: true
-            Layout.preferredWidth: Math.max(420, Math.min(600, column.width * 0.5))
+            // Half the width, at least 420 while the map keeps room for its
+            // hover card (260) beside it.
+            Layout.preferredWidth: Math.min(600, Math.max(column.width * 0.5, Math.min(420, column.width - 312)))
             disk: column.disk
             mapCurrent: map.current
             onDeleteRequested: column.deleteRequested()
