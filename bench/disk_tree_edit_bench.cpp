@@ -1,7 +1,8 @@
 // What the disk map does after a deletion instead of a new walk, on a tree
 // that lists all of 200,000 files (20 × 20 × 10 folders of 50 files): copy
 // the result, take one folder out and shrink its ancestors, compare with the
-// last result (as the notifier's state does) and copy it for the page.
+// last result (as the notifier's state does) and copy it for the page. The
+// copies share the nodes that did not change.
 // The goal is well under 50 ms on a release build.
 
 #include "core/native/disk_tree_edit.h"
@@ -20,6 +21,7 @@ DiskNode folder(const QString& path, int depth) {
     node.path = path;
     node.name = path.section(u'/', -1);
     node.isDir = true;
+    DiskNode::Children children;
     if (depth == 3) {
         for (int i = 0; i < 50; ++i) {
             DiskNode file;
@@ -29,16 +31,18 @@ DiskNode folder(const QString& path, int depth) {
             file.files = 1;
             node.size += file.size;
             node.files += 1;
-            node.children.push_back(std::move(file));
+            children.push_back(std::move(file));
         }
+        node.setChildren(std::move(children));
         return node;
     }
     for (int i = 0; i < kFanOut[depth]; ++i) {
         DiskNode child = folder(path + QStringLiteral("/dir-%1").arg(i), depth + 1);
         node.size += child.size;
         node.files += child.files;
-        node.children.push_back(std::move(child));
+        children.push_back(std::move(child));
     }
+    node.setChildren(std::move(children));
     return node;
 }
 
@@ -46,9 +50,9 @@ void deleteOneFolder(benchmark::State& state) {
     const DiskNode tree = folder(QStringLiteral("/home/u"), 0);
     const QSet<QString> removed{QStringLiteral("/home/u/dir-7/dir-3")};
     for (auto _ : state) {
-        DiskNode updated = tree;
-        removeFromTree(updated, removed);
-        benchmark::DoNotOptimize(updated != tree);
+        const DiskNode last = tree;
+        DiskNode updated = removeFromTree(last, removed);
+        benchmark::DoNotOptimize(updated != last);
         auto shown = std::make_shared<const DiskNode>(updated);
         benchmark::DoNotOptimize(shown);
     }

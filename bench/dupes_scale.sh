@@ -18,6 +18,8 @@
 set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO=$(dirname "$HERE")
+# shellcheck source=peer_runs.sh
+. "$HERE/peer_runs.sh"
 RUNS=1 TREE=/tmp/orvane-bench/dupes-scale
 usage() { sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 while getopts "r:d:h" opt; do
@@ -31,10 +33,7 @@ for tool in hyperfine rdfind jdupes python3 cmake; do
   command -v "$tool" >/dev/null || { echo "dupes_scale.sh: $tool is missing (bench/install_peers.sh)" >&2; exit 1; }
 done
 
-echo "== building orvane-cli (linux-release)" >&2
-(cd "$REPO" && cmake --preset linux-release -DORVANE_BUILD_APP=OFF -DORVANE_BUILD_TESTS=OFF >/dev/null &&
-  cmake --build build/linux-release -j2 --target orvane-cli >/dev/null)
-CLI=$REPO/build/linux-release/cli/orvane-cli
+build_release_cli
 
 if [ ! -d "$TREE" ]; then
   echo "== making the tree in $TREE" >&2
@@ -49,21 +48,7 @@ ROWS=(
   "rdfind|rdfind -dryrun true -makeresultsfile false -minsize 1 $(q "$TREE")"
   "jdupes|jdupes -r -q $(q "$TREE")"
 )
-args=()
-for row in "${ROWS[@]}"; do
-  IFS='|' read -r name cmd <<< "$row"
-  args+=(--command-name "$name" "$cmd")
-done
-echo "== timing (a warm-up run of each first)" >&2
-hyperfine --style basic --warmup 1 --runs "$RUNS" --export-json "$OUT/times.json" "${args[@]}" \
-  > "$OUT/hyperfine.txt" 2>&1
-echo "== peak resident memory" >&2
-: > "$OUT/rss.txt"
-for row in "${ROWS[@]}"; do
-  IFS='|' read -r name cmd <<< "$row"
-  /usr/bin/time -f "%M" -o "$OUT/rss.one" bash -c "$cmd" > /dev/null
-  echo "$name $(cat "$OUT/rss.one")" >> "$OUT/rss.txt"
-done
+time_and_peak "$OUT" "$RUNS" "${ROWS[@]}"
 
 python3 - "$OUT" <<'PY'
 import json, sys

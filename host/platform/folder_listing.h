@@ -52,8 +52,9 @@ struct ListedEntry {
     // Place among the folder's entries in the order the file system lists
     // them.
     std::uint32_t position = 0;
-    // Regular files only.
+    // Regular files only; the modification time in seconds since 1970.
     std::int64_t size = 0;
+    std::int64_t modified = 0;
     FileIdentity identity;
     // Windows: the data is not on the disk (a cloud placeholder or an offline
     // file) and reading it would fetch it.

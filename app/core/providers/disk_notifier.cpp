@@ -21,9 +21,7 @@ DiskNotifier* DiskNotifier::create(QQmlEngine*, QJSEngine*) {
 }
 
 DiskNode DiskNotifier::afterDelete(const DiskNode& root, const QSet<QString>& removed) const {
-    DiskNode updated = root;
-    removeFromTree(updated, removed);
-    return updated;
+    return removeFromTree(root, removed);
 }
 
 void DiskNotifier::analyze(const QString& path) {

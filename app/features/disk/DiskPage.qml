@@ -17,6 +17,11 @@ Item {
 
     DiskPageModel { id: diskModel }
 
+    // The list beside the map and the colours by kind, for the switches and
+    // for whoever drives the page (tests, pictures).
+    property alias listShown: diskModel.listShown
+    property alias byKind: diskModel.byKind
+
     // Opens the shown folder's child `child`, and makes a child's tile the
     // current one, as the pointer or the keyboard would.
     function openChild(child) { diskModel.open(child); }

@@ -14,6 +14,9 @@ Item {
     // Delete what is chosen (the page confirms it).
     signal deleteRequested()
 
+    // The child whose tile is current, -1 for none.
+    readonly property int current: treemap.current
+
     anchors.fill: parent
 
     // A tile's menu: show it in the file manager, or delete it (the chosen

@@ -7,6 +7,7 @@
 #include "disk_rules.h"
 #include "widgets/ui/ui_rules.h"
 
+#include <QColor>
 #include <algorithm>
 
 namespace orvane::app {
@@ -81,7 +82,7 @@ void DiskPageModel::takeResult() {
     m_tree = std::make_shared<const DiskNode>(*result);
     m_stack = {m_tree.get()};
     for (const QString& path : opened) {
-        const auto& children = m_stack.back()->children;
+        const auto& children = m_stack.back()->children();
         const auto next =
             std::find_if(children.begin(), children.end(),
                          [&path](const DiskNode& child) { return child.path == path; });
@@ -167,8 +168,9 @@ QString DiskPageModel::shownPath() const {
 
 const DiskNode* DiskPageModel::child(int index) const {
     const DiskNode* shown = shownNode();
-    if (!shown || index < 0 || static_cast<size_t>(index) >= shown->children.size()) return nullptr;
-    return &shown->children[static_cast<size_t>(index)];
+    if (!shown || index < 0 || static_cast<size_t>(index) >= shown->children().size())
+        return nullptr;
+    return &shown->children()[static_cast<size_t>(index)];
 }
 
 QString DiskPageModel::childName(int index) const {
@@ -317,6 +319,45 @@ void DiskPageModel::deleteSelected(bool toTrash) {
     if (selectedCount() == 0 || diskState().isBusy()) return;
     m_deleting = true;
     DiskNotifier::instance().deleteSelected(toTrash);
+}
+
+void DiskPageModel::setListShown(bool shown) {
+    if (shown == m_listShown) return;
+    m_listShown = shown;
+    emit colouringChanged();
+}
+
+void DiskPageModel::setByKind(bool byKind) {
+    if (byKind == m_byKind) return;
+    m_byKind = byKind;
+    emit colouringChanged();
+    emit changed();
+}
+
+QVariantList DiskPageModel::kindLegend() const {
+    const DiskNode* shown = shownNode();
+    if (!m_byKind || !shown) return {};
+    const host::KindBytes bytes = shown->kindBytes();
+    std::vector<std::size_t> kinds;
+    for (std::size_t kind = 0; kind < bytes.size(); ++kind)
+        if (bytes[kind] > 0) kinds.push_back(kind);
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [&bytes](std::size_t a, std::size_t b) { return bytes[a] > bytes[b]; });
+    QVariantList legend;
+    for (const std::size_t kind : kinds) {
+        const auto fileKind = static_cast<host::FileKind>(kind);
+        const QString name = QString::fromLatin1(host::fileKindName(fileKind));
+        const double share =
+            shown->size > 0 ? static_cast<double>(bytes[kind]) / static_cast<double>(shown->size)
+                            : 0.0;
+        legend.append(QVariantMap{
+            {QStringLiteral("kind"), name},
+            {QStringLiteral("text"), I18n::instance().tr(QStringLiteral("large.filters.") + name) +
+                                         listSeparator(texts()) + fmtBytes(texts(), bytes[kind]) +
+                                         listSeparator(texts()) + fmtPercent(texts(), share)},
+            {QStringLiteral("color"), QColor::fromRgba(disk::kindColor(fileKind))}});
+    }
+    return legend;
 }
 
 int DiskPageModel::taskStage() const {

@@ -57,6 +57,13 @@ class DiskPageModel : public QObject {
     // The last deletion's figures for the result banner.
     Q_PROPERTY(qint64 lastFreed READ lastFreed NOTIFY changed)
     Q_PROPERTY(qint64 lastFailed READ lastFailed NOTIFY changed)
+    // The list beside the map, and the map's colours by file kind rather
+    // than by place; both the page's own.
+    Q_PROPERTY(bool listShown READ listShown WRITE setListShown NOTIFY colouringChanged)
+    Q_PROPERTY(bool byKind READ byKind WRITE setByKind NOTIFY colouringChanged)
+    // The kinds under the shown node, largest first: kind, text (its name,
+    // bytes and share), color. Empty unless byKind.
+    Q_PROPERTY(QVariantList kindLegend READ kindLegend NOTIFY changed)
 
   public:
     enum Body { Invitation, Scanning, Map };
@@ -82,6 +89,11 @@ class DiskPageModel : public QObject {
     bool cleaning() const;
     qint64 lastFreed() const;
     qint64 lastFailed() const;
+    bool listShown() const { return m_listShown; }
+    void setListShown(bool shown);
+    bool byKind() const { return m_byKind; }
+    void setByKind(bool byKind);
+    QVariantList kindLegend() const;
 
     // The node whose children the map shows, and the tree it belongs to
     // (null when there is none).
@@ -124,6 +136,8 @@ class DiskPageModel : public QObject {
     void highlightRequested(int child);
     // Another node is shown (after `changed`).
     void shownChanged();
+    // The list was shown or hidden, or the map's colouring changed.
+    void colouringChanged();
     // A deletion this page asked for ended: the DeleteResult as a map.
     void cleaned(const QVariantMap& result);
 
@@ -136,6 +150,8 @@ class DiskPageModel : public QObject {
     QString m_folder;
     QSet<QString> m_failed;
     bool m_deleting = false;
+    bool m_listShown = true;
+    bool m_byKind = false;
     std::shared_ptr<const DiskNode> m_tree;
     std::vector<const DiskNode*> m_stack;
 };

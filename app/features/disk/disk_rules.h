@@ -7,6 +7,10 @@
 #include "core/native/disk_node.h"
 #include "core/providers/path_selection.h"
 
+#include <QRgb>
+#include <optional>
+#include <vector>
+
 namespace orvane::app::disk {
 
 enum class Body { Invitation, Scanning, Map };
@@ -28,5 +32,20 @@ double shareOf(const DiskNode& node, const DiskNode& shown);
 // The bytes of the chosen nodes, each counted once: a chosen folder's own
 // chosen children are inside it.
 qint64 selectedBytes(const DiskNode& root, const PathSelection& selected);
+
+// The kind that holds most of a node's bytes (a file's own kind); none for
+// the other node, whose kinds are not known, or a node of no bytes.
+std::optional<host::FileKind> mainKind(const DiskNode& node);
+
+// A kind's colour on the map and in its legend.
+QRgb kindColor(host::FileKind kind);
+
+// The columns the list beside the map sorts by. Share sorts as size does.
+enum class ListColumn { Name, Size, Files, Modified };
+
+// The shown node's children in the list's order, as indexes into its
+// children; ties keep the host's order (largest first). The other node is
+// always last: it stands for what the list does not show.
+std::vector<int> listOrder(const DiskNode& shown, ListColumn column, bool descending);
 
 } // namespace orvane::app::disk

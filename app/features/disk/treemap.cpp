@@ -6,6 +6,7 @@
 #include "core/theme/contrast.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/theme.h"
+#include "disk_rules.h"
 #include "treemap_rules.h"
 
 #include <QCursor>
@@ -70,6 +71,7 @@ void Treemap::setModel(DiskPageModel* model) {
                 [this] { show(m_model->tree(), m_model->shownNode()); });
         // The chosen and failed marks.
         connect(m_model, &DiskPageModel::changed, this, [this] { update(); });
+        connect(m_model, &DiskPageModel::colouringChanged, this, &Treemap::relayout);
         connect(m_model, &DiskPageModel::highlightRequested, this, [this](int child) {
             for (size_t i = 0; i < m_tiles.size(); ++i)
                 if (m_tiles[i].item == child)
@@ -115,7 +117,8 @@ QVariantList Treemap::tileList() const {
                                 {QStringLiteral("y"), rect.y()},
                                 {QStringLiteral("width"), rect.width()},
                                 {QStringLiteral("height"), rect.height()},
-                                {QStringLiteral("labelled"), m_labels[i].shown}});
+                                {QStringLiteral("labelled"), m_labels[i].shown},
+                                {QStringLiteral("color"), QColor::fromRgba(m_tiles[i].color)}});
     }
     return list;
 }
@@ -126,10 +129,15 @@ void Treemap::relayout() {
     m_labels.clear();
     if (m_node) {
         std::vector<disk::TreemapItem> items;
-        items.reserve(m_node->children.size());
-        for (const DiskNode& child : m_node->children)
+        items.reserve(m_node->children().size());
+        for (const DiskNode& child : m_node->children())
             items.push_back({child.size, child.isOther});
         m_tiles = disk::layoutTreemap(items, size());
+        if (m_model && m_model->byKind())
+            for (disk::TreemapTile& tile : m_tiles) {
+                const auto kind = disk::mainKind(m_node->children()[size_t(tile.item)]);
+                if (kind) tile.color = disk::kindColor(*kind);
+            }
     }
     const QFont nameFont = labelFont(13, true); // 12.5: whole pixels only
     const QFont sizeFont = labelFont(11, false);
@@ -141,7 +149,7 @@ void Treemap::relayout() {
         Label label;
         const QRectF inset = disk::insetTile(tile.rect);
         if (disk::labelFits(inset, nameMetrics.height() + sizeMetrics.height())) {
-            const DiskNode& child = m_node->children[size_t(tile.item)];
+            const DiskNode& child = m_node->children()[size_t(tile.item)];
             const double width = disk::labelWidth(inset);
             const QString name = child.isOther ? otherName : child.name;
             label.name = staticLabel(nameMetrics.elidedText(name, Qt::ElideRight, width), nameFont,

@@ -13,7 +13,9 @@
 // look changed.
 //
 // The current tile is the hovered one, or the one the arrow keys moved to;
-// the hover card (QML) follows `current` and `cardPosition`. Enter or a click
+// the hover card (QML) follows `current` and `cardPosition`. Tiles take
+// the palette by place, or, when the model asks, the colour of the kind
+// that holds most of their bytes (the other node keeps its own). Enter or a click
 // opens it, Space or a Ctrl+click chooses it for deletion, Delete asks to
 // delete what is chosen, Backspace or Alt+Left asks for the level above, a
 // right click, the Menu key or Shift+F10 asks for its menu. Chosen tiles are
@@ -43,7 +45,7 @@ class Treemap : public QQuickPaintedItem {
     Q_PROPERTY(QColor currentColor READ currentColor NOTIFY currentChanged)
     Q_PROPERTY(QPointF cardPosition READ cardPosition NOTIFY currentChanged)
     // One entry per tile in placement order: child, x, y, width, height,
-    // labelled (whether its label is drawn).
+    // labelled (whether its label is drawn), color.
     Q_PROPERTY(QVariantList tiles READ tileList NOTIFY tilesChanged)
 
   public:

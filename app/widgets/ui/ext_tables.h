@@ -1,9 +1,10 @@
 #pragma once
 
 // The two tables that classify a file by its extension: which icon a file row
-// shows, and which kind the large-files filters put it in. The tables differ
-// on purpose (wmv has a category but the generic icon; audio has an icon but
-// no category), so they are kept as two lists rather than one.
+// shows, and which kind the large-files filters put it in (the host's
+// fileKindOf, which the disk analysis sorts by too). The tables differ on
+// purpose (wmv has a kind but the generic icon; audio has an icon but no
+// kind), so they are kept as two lists rather than one.
 //
 // Contract: the extension is compared exactly as the host sends it (lower
 // case, no dot); anything that matches no row, the empty text included, gets

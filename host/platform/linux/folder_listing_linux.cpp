@@ -23,7 +23,7 @@ struct OpenFolder {
 namespace {
 
 constexpr size_t kDirentBufferBytes = 64 * 1024;
-constexpr unsigned kFileFacts = STATX_TYPE | STATX_SIZE | STATX_INO | STATX_NLINK;
+constexpr unsigned kFileFacts = STATX_TYPE | STATX_SIZE | STATX_INO | STATX_NLINK | STATX_MTIME;
 constexpr int kStatFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -129,6 +129,7 @@ Kind inspect(int dirFd, const char* name, unsigned char type, ListedEntry& entry
     // A file bind-mounted over another is a mount point like any other.
     if (!S_ISREG(info.stx_mode) || isMountRoot(info)) return Kind::Ignored;
     entry.size = static_cast<std::int64_t>(info.stx_size);
+    entry.modified = info.stx_mtime.tv_sec;
     entry.identity.volume = makedev(info.stx_dev_major, info.stx_dev_minor);
     entry.identity.index = info.stx_ino;
     entry.identity.mayHaveOtherNames = info.stx_nlink > 1;

@@ -26,6 +26,12 @@ constexpr DWORD kRecallOnOpen = 0x00040000;
 constexpr DWORD kRecallOnDataAccess = 0x00400000;
 constexpr DWORD kDataElsewhere = kRecallOnOpen | kRecallOnDataAccess | FILE_ATTRIBUTE_OFFLINE;
 
+// A listing's times count 100 ns from 1601; 0 when the file system keeps none.
+std::int64_t unixSeconds(LARGE_INTEGER time) {
+    constexpr std::int64_t kUnixEpochIn100Ns = 116444736000000000;
+    return time.QuadPart == 0 ? 0 : (time.QuadPart - kUnixEpochIn100Ns) / 10'000'000;
+}
+
 bool endsWithSeparator(std::wstring_view path) {
     return !path.empty() && (path.back() == L'\\' || path.back() == L'/');
 }
@@ -82,6 +88,7 @@ struct Lister {
             return;
         }
         entry.size = static_cast<std::int64_t>(info.EndOfFile.QuadPart);
+        entry.modified = unixSeconds(info.LastWriteTime);
         entry.identity =
             windowsFileIdentity(volume, static_cast<std::uint64_t>(info.FileId.QuadPart));
         entry.dataOffline = ((freshRead ? fresh : listed) & kDataElsewhere) != 0;

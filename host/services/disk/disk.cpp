@@ -1,5 +1,6 @@
 #include "disk.h"
 
+#include "../../file_record.h"
 #include "../../path_argument.h"
 #include "../../platform/platform.h"
 #include "../../scan/folder_walk.h"
@@ -32,13 +33,15 @@ class DiskCollector : public scan::FolderVisitor {
         scan::WalkProgress::FolderPass pass(m_progress, walked.path, listing.files.size());
         for (const auto& file : listing.files) {
             if (m_context.cancelRequested()) break;
-            pass.seeFile(listing.name(file), file.size);
+            const std::string_view name = listing.name(file);
+            pass.seeFile(name, file.size);
+            const FileKind kind = fileKindOf(extensionOf(name));
             if (file.identity.mayHaveOtherNames)
-                m_sharedNames[worker].push_back(SharedName{
-                    file.identity, &folder, file.position, file.size,
-                    m_tree.filesGetNodes(folder) ? std::string(listing.name(file)) : ""});
+                m_sharedNames[worker].push_back(
+                    SharedName{file.identity, &folder, file.position, file.size, file.modified,
+                               kind, m_tree.filesGetNodes(folder) ? std::string(name) : ""});
             else
-                m_tree.addFile(folder, listing.name(file), file.size);
+                m_tree.addFile(folder, name, file.size, file.modified, kind);
         }
     }
 

@@ -42,19 +42,35 @@ std::vector<std::uint32_t> walkOrder(const SharedName& name) {
     return order;
 }
 
-// Built key by key, in key order so that each key is appended, with room
-// for "isOther" too: a map made from an initializer list would copy each
-// value, children lists and all, once per level.
-ValueMap nodeMap(std::string name, std::string path, std::int64_t size, std::int64_t files,
-                 bool isDir, ValueList children, size_t room = 6) {
+struct NodeFacts {
+    std::int64_t size = 0;
+    std::int64_t files = 0;
+    std::int64_t modified = 0;
+};
+
+// Only the kinds the folder holds, so a file-heavy answer stays small.
+ValueMap kindsMap(const KindBytes& kinds) {
     ValueMap map;
-    map.reserve(room);
+    for (size_t kind = 0; kind < kFileKinds; ++kind)
+        if (kinds[kind] > 0)
+            map.emplace(std::string(fileKindName(static_cast<FileKind>(kind))), kinds[kind]);
+    return map;
+}
+
+// Built key by key, in key order so that each key is appended, with room
+// for "isOther" or "kinds" too: a map made from an initializer list would
+// copy each value, children lists and all, once per level.
+ValueMap nodeMap(std::string name, std::string path, NodeFacts facts, bool isDir,
+                 ValueList children) {
+    ValueMap map;
+    map.reserve(8);
     map.emplace("children", std::move(children));
-    map.emplace("files", files);
+    map.emplace("files", facts.files);
     map.emplace("isDir", isDir);
+    if (facts.modified > 0) map.emplace("modified", facts.modified);
     map.emplace("name", std::move(name));
     map.emplace("path", std::move(path));
-    map.emplace("size", size);
+    map.emplace("size", facts.size);
     return map;
 }
 
@@ -74,14 +90,17 @@ DiskFolder& DiskTree::addFolder(DiskFolder& parent, std::string_view name, std::
     return *parent.subfolders.back();
 }
 
-void DiskTree::addFile(DiskFolder& folder, std::string_view name, std::int64_t size) {
+void DiskTree::addFile(DiskFolder& folder, std::string_view name, std::int64_t size,
+                       std::int64_t modified, FileKind kind) {
     folder.ownBytes += size;
     ++folder.ownFiles;
+    folder.ownNewest = std::max(folder.ownNewest, modified);
+    folder.ownKinds[static_cast<size_t>(kind)] += size;
     if (!filesGetNodes(folder)) return;
     auto& leaves = folder.leaves;
     if (leaves.size() < kMostChildren) {
         makeRoomForLeaf(leaves);
-        leaves.push_back(DiskLeaf{std::string(name), size});
+        leaves.push_back(DiskLeaf{std::string(name), size, modified});
         std::push_heap(leaves.begin(), leaves.end(), keptBefore);
         return;
     }
@@ -94,6 +113,7 @@ void DiskTree::addFile(DiskFolder& folder, std::string_view name, std::int64_t s
     std::pop_heap(leaves.begin(), leaves.end(), keptBefore);
     leaves.back().name.assign(name); // reuses the room of the name it replaces
     leaves.back().size = size;
+    leaves.back().modified = modified;
     std::push_heap(leaves.begin(), leaves.end(), keptBefore);
 }
 
@@ -111,7 +131,7 @@ void DiskTree::addSharedNames(std::vector<SharedName> names) {
     for (size_t i = 0; i < ordered.size(); ++i) {
         const SharedName& name = *ordered[i].second;
         if (i > 0 && ordered[i - 1].second->identity == name.identity) continue;
-        addFile(*name.folder, name.name, name.size);
+        addFile(*name.folder, name.name, name.size, name.modified, name.kind);
     }
 }
 
@@ -124,9 +144,15 @@ void DiskTree::sumUp() {
         DiskFolder& folder = **it;
         folder.bytes += folder.ownBytes;
         folder.files += folder.ownFiles;
-        if (folder.parent) {
-            folder.parent->bytes += folder.bytes;
-            folder.parent->files += folder.files;
+        folder.newest = std::max(folder.newest, folder.ownNewest);
+        for (size_t kind = 0; kind < kFileKinds; ++kind)
+            folder.kinds[kind] += folder.ownKinds[kind];
+        if (DiskFolder* parent = folder.parent) {
+            parent->bytes += folder.bytes;
+            parent->files += folder.files;
+            parent->newest = std::max(parent->newest, folder.newest);
+            for (size_t kind = 0; kind < kFileKinds; ++kind)
+                parent->kinds[kind] += folder.kinds[kind];
         }
     }
 }
@@ -154,9 +180,10 @@ DiskTree::Fold DiskTree::fold(DiskFolder& folder) const {
     children.reserve(folder.subfolders.size() + folder.leaves.size());
     for (const auto& subfolder : folder.subfolders)
         if (subfolder->files > 0)
-            children.push_back(Child{&subfolder->name, subfolder->bytes, subfolder.get()});
+            children.push_back(
+                Child{&subfolder->name, subfolder->bytes, subfolder->newest, subfolder.get()});
     for (auto& leaf : folder.leaves)
-        children.push_back(Child{&leaf.name, leaf.size, nullptr});
+        children.push_back(Child{&leaf.name, leaf.size, leaf.modified, nullptr});
     const size_t kept = std::min(children.size(), kMostChildren);
     std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(kept),
                       children.end(), [](const Child& left, const Child& right) {
@@ -187,8 +214,10 @@ ValueMap DiskTree::takeFolderMap(DiskFolder& folder, std::string path) {
         return std::move(made->second);
     ValueList children = takeChildMaps(folder, path);
     release(folder);
-    return nodeMap(std::move(folder.name), std::move(path), folder.bytes, folder.files, true,
-                   std::move(children));
+    ValueMap map = nodeMap(std::move(folder.name), std::move(path),
+                           {folder.bytes, folder.files, folder.newest}, true, std::move(children));
+    map.emplace("kinds", kindsMap(folder.kinds));
+    return map;
 }
 
 ValueList DiskTree::takeChildMaps(DiskFolder& folder, const std::string& path) {
@@ -200,11 +229,11 @@ ValueList DiskTree::takeChildMaps(DiskFolder& folder, const std::string& path) {
         if (child.folder)
             maps.push_back(takeFolderMap(*child.folder, std::move(childPath)));
         else
-            maps.push_back(
-                nodeMap(std::move(*child.name), std::move(childPath), child.size, 1, false, {}));
+            maps.push_back(nodeMap(std::move(*child.name), std::move(childPath),
+                                   {child.size, 1, child.modified}, false, {}));
     }
     if (folded.dropped > 0) {
-        ValueMap other = nodeMap(kOtherName, "", folded.dropped, 0, false, {}, 7);
+        ValueMap other = nodeMap(kOtherName, "", {folded.dropped, 0, 0}, false, {});
         other.emplace("isOther", true);
         maps.push_back(std::move(other));
     }

@@ -2,7 +2,9 @@
 
 // The disk analysis' tree: every folder the walk reads, with the files
 // directly in it, summed into each folder on the way up from where they
-// lie, and turned into node maps to a fixed depth.
+// lie, and turned into node maps to a fixed depth. Beside its size and file
+// count, each node carries the newest modification time below it, and each
+// folder its bytes by file kind ("kinds", only the kinds it holds).
 //
 // Contract: during the walk, addFolder() and addFile() for a folder are
 // called only by the thread that visits that folder; the rest is called
@@ -11,6 +13,7 @@
 // file are resolved by their place in the walk's depth-first order,
 // children of equal size by name.
 
+#include "../../file_kind.h"
 #include "../../platform/folder_listing.h"
 #include "../../value.h"
 
@@ -25,6 +28,7 @@ namespace orvane::host::services {
 struct DiskLeaf {
     std::string name;
     std::int64_t size = 0;
+    std::int64_t modified = 0;
 };
 
 struct DiskFolder {
@@ -44,8 +48,12 @@ struct DiskFolder {
     std::int64_t droppedLeafBytes = 0;
     std::int64_t ownBytes = 0;
     std::int64_t ownFiles = 0;
+    std::int64_t ownNewest = 0;
+    KindBytes ownKinds{};
     std::int64_t bytes = 0;
     std::int64_t files = 0;
+    std::int64_t newest = 0;
+    KindBytes kinds{};
 };
 
 // One of the names of a file that may have several.
@@ -54,6 +62,8 @@ struct SharedName {
     DiskFolder* folder = nullptr;
     std::uint32_t position = 0;
     std::int64_t size = 0;
+    std::int64_t modified = 0;
+    FileKind kind = FileKind::Other;
     std::string name;
 };
 
@@ -66,7 +76,8 @@ class DiskTree {
 
     DiskFolder& root() { return m_root; }
     DiskFolder& addFolder(DiskFolder& parent, std::string_view name, std::uint32_t position);
-    void addFile(DiskFolder& folder, std::string_view name, std::int64_t size);
+    void addFile(DiskFolder& folder, std::string_view name, std::int64_t size,
+                 std::int64_t modified, FileKind kind);
     // Whether a file in this folder gets a node of its own.
     bool filesGetNodes(const DiskFolder& folder) const { return folder.level < m_depth; }
 
@@ -82,6 +93,7 @@ class DiskTree {
     struct Child {
         std::string* name;
         std::int64_t size;
+        std::int64_t modified;
         DiskFolder* folder;
     };
     // A folder's children as its map lists them, largest first, and the

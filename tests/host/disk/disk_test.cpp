@@ -73,18 +73,54 @@ TEST(DiskTest, DepthOneGivesFilesAsLeavesAndFoldersWithTheirWholeSubtree) {
     EXPECT_EQ(result.at("isDir"), Value(true));
     EXPECT_EQ(result.at("cancelled"), Value(false));
     ASSERT_EQ(listOf(result, "children").size(), 2u); // the empty folder has no node
-    EXPECT_EQ(*child(result, "docs"), Value(ValueMap{{"name", "docs"},
-                                                     {"path", walkPath(tree.text(), "docs")},
-                                                     {"size", std::int64_t{30}},
-                                                     {"files", std::int64_t{2}},
-                                                     {"isDir", true},
-                                                     {"children", ValueList{}}}));
-    EXPECT_EQ(*child(result, "top.bin"), Value(ValueMap{{"name", "top.bin"},
-                                                        {"path", walkPath(tree.text(), "top.bin")},
-                                                        {"size", std::int64_t{5}},
-                                                        {"files", std::int64_t{1}},
-                                                        {"isDir", false},
-                                                        {"children", ValueList{}}}));
+    const Value& docs = *child(result, "docs");
+    const Value& top = *child(result, "top.bin");
+    EXPECT_EQ(docs, Value(ValueMap{{"name", "docs"},
+                                   {"path", walkPath(tree.text(), "docs")},
+                                   {"size", std::int64_t{30}},
+                                   {"files", std::int64_t{2}},
+                                   {"isDir", true},
+                                   {"modified", docs["modified"]},
+                                   {"kinds", ValueMap{{"other", std::int64_t{30}}}},
+                                   {"children", ValueList{}}}));
+    EXPECT_EQ(top, Value(ValueMap{{"name", "top.bin"},
+                                  {"path", walkPath(tree.text(), "top.bin")},
+                                  {"size", std::int64_t{5}},
+                                  {"files", std::int64_t{1}},
+                                  {"isDir", false},
+                                  {"modified", top["modified"]},
+                                  {"children", ValueList{}}}));
+}
+
+// Beside its size, a folder gives its bytes by file kind (all of them,
+// deeper than the depth and folded into "other" too) and the newest time
+// of the files below it; a file gives its own time.
+TEST(DiskTest, FoldersGiveBytesByKindAndTheNewestTimeBelow) {
+    TempTree tree;
+    tree.file("media/clip.MKV", 100);
+    tree.file("media/deep/er/photo.jpg", 30);
+    tree.file("media/notes", 7);
+    for (int i = 0; i < 41; ++i)
+        tree.file("media/many/" + std::to_string(i) + ".pdf", 2);
+    const auto now = fs::last_write_time(tree.root() / "media/notes");
+    fs::last_write_time(tree.root() / "media/clip.MKV", now - std::chrono::hours(24 * 400));
+    fs::last_write_time(tree.root() / "media/deep/er/photo.jpg", now - std::chrono::hours(24 * 4));
+    fs::last_write_time(tree.root() / "media/notes", now - std::chrono::hours(24 * 40));
+    ScanHarness harness;
+    const ValueMap result = analyze(harness, tree.text(), 2);
+    const Value& media = *child(result, "media");
+    EXPECT_EQ(media["kinds"], Value(ValueMap{{"video", std::int64_t{100}},
+                                             {"image", std::int64_t{30}},
+                                             {"doc", std::int64_t{82}},
+                                             {"other", std::int64_t{7}}}));
+    EXPECT_EQ(result.at("kinds"), media["kinds"]);
+    const std::int64_t clip = numberOf(*child(media, "clip.MKV"), "modified");
+    const std::int64_t notes = numberOf(*child(media, "notes"), "modified");
+    EXPECT_EQ(notes - clip, 360 * 24 * 3600);
+    EXPECT_EQ(numberOf(*child(media, "deep"), "modified") - notes, 36 * 24 * 3600);
+    // The newest file lies below the depth the tree lists, and still counts.
+    EXPECT_EQ(numberOf(media, "modified"), numberOf(*child(media, "many"), "modified"));
+    EXPECT_GE(numberOf(media, "modified"), numberOf(*child(media, "deep"), "modified"));
 }
 
 TEST(DiskTest, ChildrenBeyondFortyFoldIntoOneOtherNode) {
@@ -274,6 +310,7 @@ TEST(DiskTest, MissingRootGivesAnEmptyRootNode) {
                                                    {"files", std::int64_t{0}},
                                                    {"isDir", true},
                                                    {"children", ValueList{}},
+                                                   {"kinds", ValueMap{}},
                                                    {"scanned", std::int64_t{0}},
                                                    {"cancelled", false}}));
 }

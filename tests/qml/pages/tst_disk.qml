@@ -21,21 +21,25 @@ Item {
         name: "DiskPage"
         when: windowShown
 
-        function node(name, size, files, children, isDir) {
+        function node(name, size, files, children, isDir, kinds) {
             return { name: name, path: "/home/u/" + name, size: size, files: files,
-                     isDir: isDir === undefined ? children.length > 0 : isDir, children: children };
+                     isDir: isDir === undefined ? children.length > 0 : isDir, children: children,
+                     kinds: kinds || {} };
         }
 
         readonly property var tree: ({
             name: "/home/u", path: "/home/u", size: 10001, files: 9, isDir: true, scanned: 9,
-            cancelled: false,
+            cancelled: false, kinds: { other: 5100, video: 4000, doc: 501, image: 400 },
             children: [
                 node("Videos", 6000, 3, [node("Videos/clip.mp4", 4000, 1, []),
-                                         node("Videos/Deep", 2000, 2, [node("Videos/Deep/a.bin", 2000, 1, [])])]),
-                node("Music", 3000, 2, [node("Music/a.mp3", 2000, 1, []), node("Music/b.mp3", 1000, 1, [])]),
+                                         node("Videos/Deep", 2000, 2, [node("Videos/Deep/a.bin", 2000, 1, [])],
+                                              true, { other: 2000 })],
+                     true, { video: 4000, other: 2000 }),
+                node("Music", 3000, 2, [node("Music/a.mp3", 2000, 1, []), node("Music/b.mp3", 1000, 1, [])],
+                     true, { other: 3000 }),
                 node("notes.txt", 500, 1, []),
                 // A folder at the deepest level: counted, but without children.
-                node("Level5", 400, 1, [], true),
+                node("Level5", 400, 1, [], true, { image: 400 }),
                 { name: "…", path: "", size: 100, files: 0, isDir: false, children: [], isOther: true },
                 node("tiny.txt", 1, 1, [])
             ]
@@ -73,15 +77,19 @@ Item {
         }
 
         // With the pointer outside the page, so that only the test's own
-        // moves and keys choose the current tile.
-        function analyzedPage() {
+        // moves and keys choose the current tile; without the list unless
+        // asked, so that the map's tiles lie as the map alone lays them.
+        function analyzedPage(withList) {
             mouseMove(root, 1400, 950);
             Host.answer("homeDir", "/home/u");
             Host.answer("analyzeDisk", tree);
-            const page = createTemporaryObject(pageComponent, root);
+            const page = createTemporaryObject(pageComponent, root, { listShown: withList === true });
             DiskNotifier.analyze("/home/u");
             tryCompare(DiskNotifier, "status", ScanStatus.Done);
             tryVerify(() => treemap(page) !== null && treemap(page).tiles.length === 6);
+            if (withList) // every column laid out (the last ones show once the list is wide enough)
+                tryVerify(() => [0, 1, 2, 3, 4].every(c => child(page, "header_" + c) !== null
+                                                         && child(page, "header_" + c).width > 0));
             return page;
         }
 
@@ -284,9 +292,13 @@ Item {
             keyClick(Qt.Key_Tab);
             verify(crumbs(page)[1].activeFocus);
             keyClick(Qt.Key_Tab);
+            verify(child(page, "listSwitch").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(child(page, "kindSwitch").activeFocus);
+            keyClick(Qt.Key_Tab);
             verify(treemap(page).activeFocus);
-            keyClick(Qt.Key_Backtab);
-            keyClick(Qt.Key_Backtab);
+            for (let i = 0; i < 4; ++i)
+                keyClick(Qt.Key_Backtab);
             verify(crumbs(page)[0].activeFocus);
             keyClick(Qt.Key_Space);
             compare(crumbs(page).length, 1);
@@ -340,6 +352,120 @@ Item {
 
             mouseMove(root, 1400, 950);
             tryVerify(() => !card.visible);
+        }
+
+        function listView(page) {
+            return child(page, "diskListView");
+        }
+
+        // The names of the list's rows, top to bottom.
+        function listNames(page) {
+            const list = listView(page);
+            const names = [];
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i);
+                names.push(row === null ? null : row.name === I18n.tr("disk.other") ? "…" : row.name);
+            }
+            return names;
+        }
+
+        // The list and the map show one current item: the map's keys move
+        // the list's row, the list's keys the map's tile (with its card);
+        // the list chooses, opens and goes up as the map does. Hidden, the
+        // map takes the whole width.
+        function test_listMovesWithTheMapAndBack() {
+            const page = analyzedPage(true);
+            const map = treemap(page);
+            const list = listView(page);
+            verify(list.visible);
+            compare(list.count, 6);
+            map.forceActiveFocus();
+            keyClick(Qt.Key_Right); // the first tile: Videos
+            compare(list.currentItem.name, "Videos");
+            keyClick(Qt.Key_Right);
+            compare(list.currentItem.child, map.current);
+
+            list.forceActiveFocus();
+            list.currentIndex = 0;
+            keyClick(Qt.Key_Down);
+            compare(list.currentItem.name, "Music");
+            compare(map.current, 1);
+            verify(child(page, "hoverCard").visible);
+            compare(child(page, "cardName").text, "Music");
+            compare(list.currentItem.Accessible.role, Accessible.ListItem);
+            compare(list.currentItem.Accessible.name, map.model.childAccessibleName(1));
+            keyClick(Qt.Key_Space);
+            compare(DiskNotifier.selected, ["/home/u/Music"]);
+            tryVerify(() => list.currentItem.selected && list.currentItem.Accessible.checked);
+            DiskNotifier.setSelected([]);
+
+            keyClick(Qt.Key_Up); // Videos
+            keyClick(Qt.Key_Return);
+            compare(crumbs(page).length, 2);
+            tryVerify(() => listNames(page).join("|") === "Videos/clip.mp4|Videos/Deep", 5000, listNames(page).join("|"));
+            keyClick(Qt.Key_Backspace);
+            compare(crumbs(page).length, 1);
+
+            const mapWidth = child(page, "mapCard").width;
+            mouseClick(child(page, "listSwitch"));
+            verify(!list.visible);
+            tryVerify(() => child(page, "mapCard").width > mapWidth + 300);
+            mouseClick(child(page, "listSwitch"));
+            verify(listView(page).visible);
+        }
+
+        function test_listSortsByEachColumn_data() {
+            return [
+                { tag: "size, largest first", presses: [], names: ["Videos", "Music", "notes.txt", "Level5", "tiny.txt", "…"] },
+                { tag: "name, A to Z", presses: [DiskListModel.Name],
+                  names: ["Level5", "Music", "notes.txt", "tiny.txt", "Videos", "…"] },
+                { tag: "name, Z to A", presses: [DiskListModel.Name, DiskListModel.Name],
+                  names: ["Videos", "tiny.txt", "notes.txt", "Music", "Level5", "…"] },
+                { tag: "size, smallest first", presses: [DiskListModel.Size],
+                  names: ["tiny.txt", "Level5", "notes.txt", "Music", "Videos", "…"] },
+                { tag: "share sorts as size", presses: [DiskListModel.Share],
+                  names: ["tiny.txt", "Level5", "notes.txt", "Music", "Videos", "…"] },
+                { tag: "files, most first; ties as the host sent them", presses: [DiskListModel.Files],
+                  names: ["Videos", "Music", "notes.txt", "Level5", "tiny.txt", "…"] },
+            ];
+        }
+
+        function test_listSortsByEachColumn(data) {
+            const page = analyzedPage(true);
+            for (const column of data.presses)
+                mouseClick(child(page, "header_" + column));
+            const expected = data.names.join("|");
+            tryVerify(() => listNames(page).join("|") === expected, 5000, listNames(page).join("|"));
+            // The map is the same whatever the list's order.
+            compare(tileOf(page, 0).width > tileOf(page, 1).width || tileOf(page, 0).height > tileOf(page, 1).height, true);
+        }
+
+        // By kind, a tile takes the colour of the kind that holds most of
+        // its bytes (the other node keeps its slate), and the legend gives
+        // each kind's bytes under the shown folder, largest first; opening
+        // a folder gives its own.
+        function test_kindColoursAndLegend() {
+            const page = analyzedPage();
+            const byPlace = String(tileOf(page, 0).color);
+            verify(!child(page, "kindLegend").visible);
+            mouseClick(child(page, "kindSwitch"));
+            verify(child(page, "kindLegend").visible);
+            const legend = treemap(page).model.kindLegend;
+            compare(legend.map(e => e.kind), ["other", "video", "doc", "image"]);
+            compare(legend[0].text, I18n.tr("large.filters.other") + " · " + Fmt.fmtBytes(5100) + " · "
+                    + Fmt.fmtPercent(5100 / 10001));
+            const colorOf = kind => String(legend.find(e => e.kind === kind).color);
+            const expected = ["video", "other", "doc", "image", null, "doc"];
+            for (let i = 0; i < expected.length; ++i)
+                compare(String(tileOf(page, i).color), expected[i] ? colorOf(expected[i]) : "#3a4556", "child " + i);
+            verify(Find.findText(child(page, "kindLegend"), legend[1].text));
+
+            clickTile(page, 0);
+            compare(treemap(page).model.kindLegend.map(e => e.kind), ["video", "other"]);
+            mouseClick(child(page, "kindSwitch"));
+            verify(!child(page, "kindLegend").visible);
+            mouseClick(crumbs(page)[0]);
+            compare(String(tileOf(page, 0).color), byPlace);
         }
 
         function test_labelsOnlyWhereTheyFit() {
