@@ -111,7 +111,8 @@ void scrollTo(const QString& objectName, QQuickWindow& window) {
         std::fprintf(stderr, "orvane-shot: no view holds %s\n", qPrintable(objectName));
         return;
     }
-    const double top = item->mapToItem(view, QPointF(0, 0)).y() + view->property("contentY").toDouble();
+    const double top =
+        item->mapToItem(view, QPointF(0, 0)).y() + view->property("contentY").toDouble();
     const double end = view->property("originY").toDouble() +
                        std::max(0.0, view->property("contentHeight").toDouble() - view->height());
     view->setProperty("contentY", std::clamp(top - 24, 0.0, end));

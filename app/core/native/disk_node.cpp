@@ -16,6 +16,7 @@ DiskNode DiskNode::fromMap(const host::ValueMap& map) {
     node.isDir = readFlag(map, "isDir");
     node.isOther = readFlag(map, "isOther");
     node.modified = readInt(map, "modified");
+    node.kept = readFlag(map, "kept");
     const auto kinds = map.find("kinds");
     if (const auto* bytes = kinds == map.end() ? nullptr : kinds->second.getIf<host::ValueMap>())
         for (std::size_t kind = 0; kind < host::kFileKinds; ++kind)
@@ -57,7 +58,7 @@ const DiskNode::Children& DiskNode::noChildren() {
 bool DiskNode::operator==(const DiskNode& other) const {
     return name == other.name && path == other.path && size == other.size && files == other.files &&
            isDir == other.isDir && isOther == other.isOther && modified == other.modified &&
-           folderKinds == other.folderKinds &&
+           kept == other.kept && folderKinds == other.folderKinds &&
            (m_children == other.m_children || children() == other.children());
 }
 

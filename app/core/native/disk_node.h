@@ -33,6 +33,7 @@ struct DiskNode {
     Q_PROPERTY(bool isDir MEMBER isDir)
     Q_PROPERTY(bool isOther MEMBER isOther)
     Q_PROPERTY(qint64 modified MEMBER modified)
+    Q_PROPERTY(bool kept MEMBER kept)
     Q_PROPERTY(QVariantList children READ childList)
 
   public:
@@ -45,6 +46,7 @@ struct DiskNode {
     bool isDir = false;
     bool isOther = false;
     qint64 modified = 0; // seconds since 1970: the newest file below; 0 unknown
+    bool kept = false;   // on the keep-list: shown, never deleted
     host::KindBytes folderKinds{};
 
     static DiskNode fromMap(const host::ValueMap& map);

@@ -72,11 +72,30 @@ Shrink removeBelow(DiskNode& node, const QSet<QString>& removed) {
     return shrink;
 }
 
+// Like removeBelow: only the nodes on the way to a kept one are copied.
+void markBelow(DiskNode& node, const QSet<QString>& kept) {
+    DiskNode::Children children;
+    children.reserve(node.children().size());
+    for (const DiskNode& child : node.children()) {
+        DiskNode changed = child;
+        if (!child.isOther && kept.contains(child.path)) changed.kept = true;
+        if (holdsAny(child, kept)) markBelow(changed, kept);
+        children.push_back(std::move(changed));
+    }
+    node.setChildren(std::move(children));
+}
+
 } // namespace
 
 DiskNode removeFromTree(const DiskNode& root, const QSet<QString>& removed) {
     DiskNode updated = root;
     if (!removed.isEmpty()) removeBelow(updated, removed);
+    return updated;
+}
+
+DiskNode markKeptInTree(const DiskNode& root, const QSet<QString>& kept) {
+    DiskNode updated = root;
+    if (!kept.isEmpty()) markBelow(updated, kept);
     return updated;
 }
 

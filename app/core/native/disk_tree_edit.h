@@ -19,4 +19,8 @@ namespace orvane::app {
 
 DiskNode removeFromTree(const DiskNode& root, const QSet<QString>& removed);
 
+// The same tree with the nodes at these paths marked kept (the keep-list);
+// sizes stay, since kept files take their space all the same.
+DiskNode markKeptInTree(const DiskNode& root, const QSet<QString>& kept);
+
 } // namespace orvane::app

@@ -24,6 +24,10 @@ DiskNode DiskNotifier::afterDelete(const DiskNode& root, const QSet<QString>& re
     return removeFromTree(root, removed);
 }
 
+DiskNode DiskNotifier::afterKeep(const DiskNode& root, const QSet<QString>& kept) const {
+    return markKeptInTree(root, kept);
+}
+
 void DiskNotifier::analyze(const QString& path) {
     if (path != m_lastRoot) {
         m_lastRoot = path;

@@ -43,6 +43,7 @@ class DiskNotifier : public ScanTool<DiskNode> {
         return m_lastRoot.isEmpty() ? QStringList{} : QStringList{m_lastRoot};
     }
     DiskNode afterDelete(const DiskNode& root, const QSet<QString>& removed) const override;
+    DiskNode afterKeep(const DiskNode& root, const QSet<QString>& kept) const override;
 
   private:
     QString m_lastRoot;

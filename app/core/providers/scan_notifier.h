@@ -74,9 +74,10 @@ class ScanNotifier : public QObject {
     Q_INVOKABLE virtual void deleteSelected(bool toTrash) = 0;
     // Puts back from the bin what the last kept deletion left there.
     Q_INVOKABLE virtual void undoLastDelete() = 0;
-    // Takes paths the user keeps from now on out of the results and the
-    // selection, as if they had gone, without touching the disk.
-    Q_INVOKABLE virtual void forget(const QStringList& paths) = 0;
+    // Shows paths the user keeps from now on as kept: out of the selection,
+    // and out of the results (the disk map marks them instead); the disk is
+    // not touched.
+    Q_INVOKABLE virtual void keepForGood(const QStringList& paths) = 0;
 
   signals:
     void statusChanged();

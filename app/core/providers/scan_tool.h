@@ -61,12 +61,12 @@ template <typename R> class ScanTool : public ScanNotifier {
             });
     }
 
-    void forget(const QStringList& paths) override {
+    void keepForGood(const QStringList& paths) override {
         if (!m_state.result) return;
         const QSet<QString> kept(paths.begin(), paths.end());
         auto next = m_state.next();
-        next.result = afterDelete(*next.result, kept);
-        if (next.beforeDelete) next.beforeDelete = afterDelete(*next.beforeDelete, kept);
+        next.result = afterKeep(*next.result, kept);
+        if (next.beforeDelete) next.beforeDelete = afterKeep(*next.beforeDelete, kept);
         next.selected = next.selected.without(kept);
         setState(std::move(next));
     }
@@ -122,6 +122,11 @@ template <typename R> class ScanTool : public ScanNotifier {
     // own cleaning roots: the folder the tool's scan walked.
     virtual QStringList approvedRoots() const { return {}; }
     virtual R afterDelete(const R& result, const QSet<QString>&) const { return result; }
+    // The result once these paths are kept for good: by default they leave
+    // it as deleted paths do.
+    virtual R afterKeep(const R& result, const QSet<QString>& kept) const {
+        return afterDelete(result, kept);
+    }
 
     const ScanCycle& cycle() const override { return m_state; }
 

@@ -19,13 +19,17 @@ Item {
 
     anchors.fill: parent
 
-    // A tile's menu: show it in the file manager, or delete it (the chosen
-    // items when it is one of them, else the tile alone).
+    // A tile's menu: show it in the file manager, keep it for good, or
+    // delete it (the chosen items when it is one of them, else the tile
+    // alone).
     function openMenu(child, at) {
         const entries = [];
         if (view.disk.canReveal(child))
             entries.push({ text: I18n.tr("common.reveal"), iconName: "open_in_new",
                            action: () => view.disk.reveal(child) });
+        if (view.disk.canSelect(child))
+            entries.push({ text: I18n.tr("common.alwaysKeep"), iconName: "shield",
+                           action: () => view.disk.alwaysKeep(child) });
         if (view.disk.canSelect(child))
             entries.push({ text: I18n.tr("common.delete"), iconName: "delete_outline", danger: true,
                            action: () => {

@@ -4,6 +4,7 @@
 #include "core/i18n/i18n.h"
 #include "core/native/native_bridge.h"
 #include "core/providers/disk_notifier.h"
+#include "core/providers/keep_notifier.h"
 #include "disk_rules.h"
 #include "widgets/ui/ui_rules.h"
 
@@ -67,14 +68,15 @@ DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
 }
 
 // A new analysis starts the stack at its root; the same tree after a
-// deletion keeps the opened folders that are still there. A result that
+// deletion, or with an item newly kept, keeps the opened folders that are
+// still there. A result that
 // went away (a new analysis runs, or it failed) leaves the last tree where
 // it was.
 void DiskPageModel::takeResult() {
     const auto& result = diskState().result;
     if (!result) return;
     QStringList opened;
-    if (m_deleting)
+    if (m_deleting || m_keeping)
         for (size_t i = 1; i < m_stack.size(); ++i)
             opened.append(m_stack[i]->path);
     else
@@ -207,6 +209,8 @@ QString DiskPageModel::childAccessibleName(int index) const {
          {QStringLiteral("kind"), translated(kind)}});
     if (failed(index))
         return name + translated("common.spokenSeparator") + translated("disk.tileFailed");
+    if (isKept(index))
+        return name + translated("common.spokenSeparator") + translated("disk.tileKept");
     if (isSelected(index))
         return name + translated("common.spokenSeparator") + translated("disk.tileSelected");
     return name;
@@ -283,7 +287,21 @@ qint64 DiskPageModel::lastFailed() const {
 
 bool DiskPageModel::canSelect(int index) const {
     const DiskNode* node = child(index);
-    return node && !node->isOther;
+    return node && !node->isOther && !node->kept;
+}
+
+bool DiskPageModel::isKept(int index) const {
+    const DiskNode* node = child(index);
+    return node && node->kept;
+}
+
+void DiskPageModel::alwaysKeep(int index) {
+    if (!canSelect(index)) return;
+    const QString path = child(index)->path;
+    KeepNotifier::instance().keep(path);
+    m_keeping = true;
+    DiskNotifier::instance().keepForGood({path});
+    m_keeping = false;
 }
 
 bool DiskPageModel::isSelected(int index) const {

@@ -127,6 +127,10 @@ class DiskPageModel : public QObject {
     // Makes the child the only chosen item (a tile's own Delete).
     Q_INVOKABLE void chooseOnly(int child);
     Q_INVOKABLE bool canReveal(int child) const;
+    // On the keep-list: shown, never chosen for deletion.
+    Q_INVOKABLE bool isKept(int child) const;
+    // Puts the child on the keep-list and marks it kept at once.
+    Q_INVOKABLE void alwaysKeep(int child);
     Q_INVOKABLE void deselectAll();
     // Deletes the chosen items; the outcome arrives through `cleaned`.
     Q_INVOKABLE void deleteSelected(bool toTrash);
@@ -150,6 +154,7 @@ class DiskPageModel : public QObject {
     QString m_folder;
     QSet<QString> m_failed;
     bool m_deleting = false;
+    bool m_keeping = false;
     bool m_listShown = true;
     bool m_byKind = false;
     std::shared_ptr<const DiskNode> m_tree;

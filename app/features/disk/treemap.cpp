@@ -192,6 +192,12 @@ void Treemap::paintTile(QPainter& painter, size_t tile) const {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor::fromRgba(failed ? fixed::danger : fixed::accent), 3));
         painter.drawRoundedRect(inset.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    } else if (m_model && m_model->isKept(child)) {
+        // Kept tiles take their space all the same: a dashed edge says no
+        // deletion will take them.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(withAlpha(0xFFFFFFFF, 0.85), 2, Qt::DashLine));
+        painter.drawRoundedRect(inset.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
     }
 
     const Label& label = m_labels[tile];

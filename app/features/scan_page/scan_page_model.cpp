@@ -166,7 +166,7 @@ void ScanPageModel::undo() {
 
 void ScanPageModel::alwaysKeep(const QString& path) {
     KeepNotifier::instance().keep(path);
-    m_tool.forget({path});
+    m_tool.keepForGood({path});
     emit alwaysKept(I18n::instance().texts().tr(QStringLiteral("common.keptToast"),
                                                 {{QStringLiteral("name"), lastName(path)}}));
 }

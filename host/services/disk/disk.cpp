@@ -5,6 +5,7 @@
 #include "../../platform/platform.h"
 #include "../../scan/folder_walk.h"
 #include "../../scan/walk_progress.h"
+#include "../keep/keep.h"
 #include "disk_tree.h"
 
 #include <algorithm>
@@ -59,6 +60,21 @@ class DiskCollector : public scan::FolderVisitor {
     scan::WalkProgress m_progress{m_context, "disk", kProgressEvery, true};
 };
 
+// The map shows what the keep-list keeps, marked: it takes space all the
+// same, but no deletion will take it.
+void markKept(ValueMap& node, const KeepRules& keep) {
+    const auto path = node.find("path");
+    if (path != node.end())
+        if (const auto* text = path->second.getIf<std::string>();
+            text && !text->empty() && keep.keeps(*text))
+            node.insert_or_assign("kept", true);
+    const auto children = node.find("children");
+    if (children == node.end()) return;
+    if (auto* list = children->second.getIf<ValueList>())
+        for (auto& child : *list)
+            if (auto* map = child.getIf<ValueMap>()) markKept(*map, keep);
+}
+
 int depthArgument(const Args& args) {
     const std::int64_t depth = args.argInt("depth", kDefaultDepth);
     return static_cast<int>(std::clamp<std::int64_t>(depth, -1, kDeepestDepth));
@@ -79,6 +95,8 @@ ValueMap analyzeDisk(ServiceContext& context, const Args& args) {
     context.emitProgress("disk", "", static_cast<std::uint64_t>(top.files),
                          static_cast<std::uint64_t>(top.bytes), true);
     ValueMap result = tree.takeRootMap(threads);
+    const KeepRules keep = userKeepRules(args);
+    if (!keep.empty()) markKept(result, keep);
     result.emplace("scanned", top.files);
     result.emplace("cancelled", context.cancelRequested());
     return result;

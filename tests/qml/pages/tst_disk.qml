@@ -169,6 +169,12 @@ Item {
             let entry = null;
             tryVerify(() => (entry = Find.findType(T.Overlay.overlay, i => i.Accessible.name === text
                                                    && Find.isShown(i))) !== null);
+            // The menu's column places its entries after they appear.
+            tryVerify(() => {
+                const entries = Find.findAll(T.Overlay.overlay, i => i.Accessible.role === Accessible.MenuItem
+                                             && Find.isShown(i));
+                return new Set(entries.map(i => i.y)).size === entries.length;
+            });
             return entry;
         }
 
@@ -223,6 +229,27 @@ Item {
             const model = map.model;
             verify(model.failed(0));
             compare(Host.callCount("analyzeDisk"), analyses); // no new walk
+        }
+
+        // Kept for good from the menu: the tile stays, marked, and can no
+        // longer be chosen for deletion.
+        function test_menuKeepsATileForGood() {
+            const page = analyzedPage();
+            const map = treemap(page);
+            Host.answer("keepAdd", { ok: true, path: "/home/u/.config/orvane/keep", problems: [],
+                                     rules: [{ line: 1, text: "/home/u/Music" }] });
+            map.forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right); // Music
+            keyClick(Qt.Key_Menu);
+            mouseClick(menuEntry("Always keep"));
+            compare(Host.lastArguments("keepAdd"), { paths: ["/home/u/Music"] });
+            const model = map.model;
+            verify(model.isKept(1));
+            verify(!model.canSelect(1));
+            verify(model.childAccessibleName(1).endsWith("always kept"));
+            model.toggle(1);
+            compare(DiskNotifier.selected, []);
         }
 
         function test_deleteKeyAndMenuDeleteAskFirst() {
