@@ -15,6 +15,7 @@
 #include "services/size_of/size_of.h"
 #include "services/startup/startup.h"
 #include "services/system_info/system_info.h"
+#include "services/uninstall/removal_plan.h"
 #include "services/uninstall/uninstall.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"scanDuplicates", false, services::scanDuplicates},
     WorkerMethod{"listApps", false, services::listApps},
     WorkerMethod{"appLeftovers", false, services::appLeftovers},
+    WorkerMethod{"planUninstall", false, services::planUninstall},
     WorkerMethod{"uninstallApp", false, services::uninstallApp},
     WorkerMethod{"listStartupItems", true, services::listStartupItems},
     WorkerMethod{"setStartupItem", true, services::setStartupItem},

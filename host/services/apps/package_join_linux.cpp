@@ -21,7 +21,7 @@ std::optional<JoinedApp> joinDpkg(const ListedEntry& listed, const PackageFacts&
     joined.app.bundleId = "dpkg:" + owner->second;
     joined.app.version = package->second.version;
     joined.app.publisher = publisherOfMaintainer(package->second.maintainer);
-    joined.app.uninstall = "pkexec apt-get remove -y " + owner->second;
+    joined.app.uninstall = "pkexec dpkg --remove -- " + owner->second;
     joined.app.isSystem = package->second.system;
     joined.recordedBytes = package->second.installedKiB * 1024;
     return joined;

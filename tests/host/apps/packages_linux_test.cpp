@@ -119,7 +119,7 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
     EXPECT_EQ(vim->app.bundleId, "dpkg:vim-common");
     EXPECT_EQ(vim->app.version, "2:9.0");
     EXPECT_EQ(vim->app.publisher, "Vim Team");
-    EXPECT_EQ(vim->app.uninstall, "pkexec apt-get remove -y vim-common");
+    EXPECT_EQ(vim->app.uninstall, "pkexec dpkg --remove -- vim-common");
     EXPECT_EQ(vim->app.path, "");
     EXPECT_EQ(vim->recordedBytes, 245 * 1024);
     EXPECT_FALSE(vim->app.isSystem);
