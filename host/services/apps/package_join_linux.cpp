@@ -86,4 +86,22 @@ std::optional<JoinedApp> joinToPackage(const ListedEntry& listed, const PackageF
     return joined;
 }
 
+std::vector<PackageProgram> programsOf(const std::vector<ListedEntry>& entries,
+                                       const PackageFacts& facts) {
+    std::vector<PackageProgram> programs;
+    std::map<std::string, size_t> programOfPackage;
+    for (const auto& listed : entries) {
+        std::optional<JoinedApp> joined = joinToPackage(listed, facts);
+        if (!joined) continue;
+        const auto [known, added] =
+            programOfPackage.try_emplace(joined->app.bundleId, programs.size());
+        PackageProgram program{&listed, std::move(*joined)};
+        if (added)
+            programs.push_back(std::move(program));
+        else if (programs[known->second].entry->entry.runsAsRoot && !listed.entry.runsAsRoot)
+            programs[known->second] = std::move(program);
+    }
+    return programs;
+}
+
 } // namespace orvane::host::services
