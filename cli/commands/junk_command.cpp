@@ -21,8 +21,9 @@ struct Category {
     bool cleanedByDefault;
 };
 
-// The host's ten categories, in its order. The trash and an old Windows
-// installation are cleaned only when named, as in the app.
+// The host's categories, in its order (the last four on Linux only). The
+// trash, an old Windows installation and snap revisions (kept for a
+// rollback) are cleaned only when named, as in the app.
 constexpr std::array kCategories{
     Category{"temp", "temporary files", true},
     Category{"userCache", "caches", true},
@@ -34,6 +35,10 @@ constexpr std::array kCategories{
     Category{"crashReports", "crash reports", true},
     Category{"thumbnails", "thumbnails", true},
     Category{"windowsOld", "a previous Windows installation", false},
+    Category{"journal", "system journal older than a week", true},
+    Category{"rotatedLogs", "rotated system logs", true},
+    Category{"flatpakCache", "Flatpak app caches", true},
+    Category{"snapRevisions", "disabled snap revisions", false},
 };
 
 const Category* findCategory(std::string_view id) {

@@ -6,9 +6,9 @@
 
 namespace orvane::app {
 
-const QStringList JunkNotifier::kDefaultCategories = {"userCache",    "userLogs",   "systemCache",
-                                                      "temp",         "developer",  "browsers",
-                                                      "crashReports", "savedState", "thumbnails"};
+const QStringList JunkNotifier::kDefaultCategories = {
+    "userCache",    "userLogs",   "systemCache", "temp",    "developer",   "browsers",
+    "crashReports", "savedState", "thumbnails",  "journal", "rotatedLogs", "flatpakCache"};
 
 JunkNotifier::JunkNotifier(NativeBridge& bridge, SettingsNotifier& settings,
                            SystemInfoNotifier& systemInfo, QObject* parent)
