@@ -35,7 +35,7 @@ constexpr std::array kCategories{
     Category{"crashReports", "crash reports", true},
     Category{"thumbnails", "thumbnails", true},
     Category{"windowsOld", "a previous Windows installation", false},
-    Category{"journal", "system journal older than a week", true},
+    Category{"journal", "journal older than a week", true},
     Category{"rotatedLogs", "rotated system logs", true},
     Category{"flatpakCache", "Flatpak app caches", true},
     Category{"snapRevisions", "disabled snap revisions", false},
