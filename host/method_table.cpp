@@ -6,6 +6,7 @@
 #include "services/disk/disk.h"
 #include "services/duplicates/duplicates.h"
 #include "services/history/history.h"
+#include "services/junk/admin_clean.h"
 #include "services/junk/junk_scan.h"
 #include "services/large_files/large_files.h"
 #include "services/leftovers/leftovers.h"
@@ -46,6 +47,7 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"memoryInfo", true, services::memoryInfo},
     WorkerMethod{"optimizeMemory", true, services::optimizeMemory},
     WorkerMethod{"scanJunk", false, services::scanJunk},
+    WorkerMethod{"cleanAsAdmin", false, services::cleanAsAdmin},
     WorkerMethod{"scanLargeFiles", false, services::scanLargeFiles},
     WorkerMethod{"scanDuplicates", false, services::scanDuplicates},
     WorkerMethod{"listApps", false, services::listApps},

@@ -49,6 +49,9 @@ const Category* findCategory(std::string_view id) {
 
 struct CleanOptions {
     std::vector<std::string> only;
+    // --item: of what the scan finds, only these (the app's chosen items,
+    // handed to a run as root); an item the scan does not find stays.
+    std::vector<std::string> items;
     DeletionFlags flags;
 };
 
@@ -88,7 +91,11 @@ DeletionPlan planClean(const host::Value& report, const CleanOptions& options) {
                 : std::find(options.only.begin(), options.only.end(), id) != options.only.end();
         if (!chosen) continue;
         for (const auto& item : listOf(category["items"])) {
-            plan.paths.push_back(textOf(item["path"]));
+            const std::string path = textOf(item["path"]);
+            if (!options.items.empty() &&
+                std::find(options.items.begin(), options.items.end(), path) == options.items.end())
+                continue;
+            plan.paths.push_back(path);
             plan.bytes += intOf(item["size"]);
         }
     }
@@ -108,6 +115,8 @@ void addJunkCommand(CLI::App& app, Invocation& invocation) {
     clean->add_option("--only", options->only, "clean only these categories (ID,ID,...)")
         ->delimiter(',')
         ->check(CLI::IsMember(ids));
+    clean->add_option("--item", options->items,
+                      "of the items found, clean only these (PATH, repeated)");
     addDeletionFlags(*clean, options->flags);
 
     junk->callback([&invocation, clean] {

@@ -200,6 +200,13 @@ void NativeBridge::deleteItems(QObject* context, const QStringList& paths, const
                        std::move(done));
 }
 
+void NativeBridge::cleanAsAdmin(QObject* context, const QStringList& categories,
+                                const QStringList& paths, Done<DeleteResult> done) {
+    host::ValueMap arguments{{"categories", toHostList(categories)}, {"paths", toHostList(paths)}};
+    call<DeleteResult>(context, "cleanAsAdmin", std::move(arguments), record<DeleteResult>,
+                       std::move(done));
+}
+
 void NativeBridge::listHistory(QObject* context, Done<QList<HistoryRunSummary>> done) {
     call<QList<HistoryRunSummary>>(context, "listHistory", {}, listUnder<HistoryRunSummary>("runs"),
                                    std::move(done));

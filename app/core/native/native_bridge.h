@@ -78,6 +78,10 @@ class NativeBridge : public QObject {
     // itself (the folder a scan walked); each path is reached from there.
     void deleteItems(QObject* context, const QStringList& paths, const DeletionMode& mode,
                      const QStringList& roots, Done<DeleteResult> done);
+    // The junk items that need an administrator, cleaned in one elevated run
+    // of their categories (paths: the chosen items; the host's "cleanAsAdmin").
+    void cleanAsAdmin(QObject* context, const QStringList& categories, const QStringList& paths,
+                      Done<DeleteResult> done);
     // The deletion history: the runs, newest first; one run's items; a run
     // written as CSV into a new file in `folder`.
     void listHistory(QObject* context, Done<QList<HistoryRunSummary>> done);

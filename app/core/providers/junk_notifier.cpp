@@ -107,4 +107,49 @@ void JunkNotifier::onSelectionChanged() {
     emit selectedBytesChanged();
 }
 
+namespace {
+
+DeleteResult sumOf(DeleteResult first, const DeleteResult& second) {
+    first.freed += second.freed;
+    first.failed += second.failed;
+    first.inTrash += second.inTrash;
+    first.inTrashBytes += second.inTrashBytes;
+    first.ok = first.ok && second.ok;
+    if (first.error.isEmpty()) first.error = second.error;
+    return first;
+}
+
+} // namespace
+
+void JunkNotifier::startDeletion(const QStringList& paths, const DeletionMode& mode,
+                                 Done<DeleteResult> done) {
+    QStringList adminPaths;
+    QStringList adminCategories;
+    const QSet<QString> chosen(paths.begin(), paths.end());
+    for (const JunkCategory& category : state().result->categories) {
+        if (!category.needsAdmin) continue;
+        const qsizetype before = adminPaths.size();
+        for (const FileItem& item : category.items)
+            if (chosen.contains(item.path)) adminPaths << item.path;
+        if (adminPaths.size() > before) adminCategories << category.id;
+    }
+    QStringList userPaths;
+    for (const QString& path : paths)
+        if (!adminPaths.contains(path)) userPaths << path;
+    auto elevated = [this, adminCategories, adminPaths, done](const DeleteResult& first) {
+        if (adminPaths.isEmpty()) return done(Outcome<DeleteResult>::success(first));
+        m_bridge.cleanAsAdmin(
+            this, adminCategories, adminPaths, [first, done](const Outcome<DeleteResult>& outcome) {
+                const DeleteResult second =
+                    outcome.ok() ? outcome.value() : DeleteResult::failure(outcome.error());
+                done(Outcome<DeleteResult>::success(sumOf(first, second)));
+            });
+    };
+    if (userPaths.isEmpty()) return elevated(DeleteResult::nothing());
+    ScanTool::startDeletion(userPaths, mode,
+                            [elevated, done](const Outcome<DeleteResult>& outcome) {
+                                outcome.ok() ? elevated(outcome.value()) : done(outcome);
+                            });
+}
+
 } // namespace orvane::app

@@ -1,4 +1,5 @@
 #include "host/platform/linux/child_process.h"
+#include "host/services/junk/admin_clean.h"
 #include "host/services/junk/system_junk_linux.h"
 #include "junk_fixture_linux.h"
 #include "support/junk_result.h"
@@ -130,6 +131,21 @@ TEST(SystemJunkLinuxTest, RotatedLogNames) {
         SCOPED_TRACE(name);
         EXPECT_EQ(isRotatedLogName(name), rotated);
     }
+}
+
+// The elevated run is pkexec on the CLI with fixed words: known categories
+// only, and every path a value of --item, whatever it starts with.
+TEST(SystemJunkLinuxTest, OneElevatedRunWithFixedWords) {
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(
+        adminCleanCommand("/usr/bin/orvane-cli", {"journal", "rotatedLogs"},
+                          {"journal:", "/var/log/syslog.1", "--help"}),
+        (Words{"pkexec", "/usr/bin/orvane-cli", "junk", "clean", "--only", "journal,rotatedLogs",
+               "--yes", "--item=journal:", "--item=/var/log/syslog.1", "--item=--help"}));
+    EXPECT_EQ(adminCleanCommand("/usr/bin/orvane-cli", {"journal", "--all"}, {"journal:"}),
+              Words{});
+    EXPECT_EQ(adminCleanCommand("/usr/bin/orvane-cli", {"journal"}, {}), Words{});
+    EXPECT_EQ(adminCleanCommand("", {"journal"}, {"journal:"}), Words{});
 }
 
 } // namespace
