@@ -1,4 +1,5 @@
 #include "../../platform/linux/child_process.h"
+#include "../junk/system_junk_linux.h"
 #include "command.h"
 #include "dpkg_removal_linux.h"
 #include "uninstall_platform.h"
@@ -23,11 +24,6 @@ bool isFlatpakId(std::string_view id) {
     return !id.empty() && id.front() != '-' && id.front() != '.' && allOf(id, [](char c) {
         return isLowerOrDigit(c) || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' || c == '.';
     });
-}
-
-bool isSnapName(std::string_view name) {
-    return !name.empty() && name.front() != '-' &&
-           allOf(name, [](char c) { return isLowerOrDigit(c) || c == '-'; });
 }
 
 bool dpkgHas(const std::string& package) {
