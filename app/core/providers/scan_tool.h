@@ -146,7 +146,6 @@ template <typename R> class ScanTool : public ScanNotifier {
         });
     }
 
-
     // Everything was held back: the disk is as it was, the selection stays.
     void finishWithoutDeleting() {
         auto next = m_state.next();
