@@ -83,4 +83,13 @@ void ScanNotifierTest::administratorItemsGoInOneElevatedRun() {
     QCOMPARE(m_junk->lastFreed(), 50);
     QCOMPARE(m_junk->lastFailed(), 1);
     QCOMPARE(m_junk->selectedPaths(), QStringList({"journal:"}));
+
+    // A run that fails as a call leaves every item it was given in place.
+    QVERIFY(host().load(script("cleanAsAdmin", R"({"notImplemented": true})")));
+    m_junk->setSelected({"journal:", "/l/x.1"});
+    m_junk->deleteSelected(false);
+    QVERIFY(finished.wait());
+    QCOMPARE(m_junk->lastFreed(), 0);
+    QCOMPARE(m_junk->lastFailed(), 2);
+    QCOMPARE(m_junk->selectedPaths(), QStringList({"journal:", "/l/x.1"}));
 }

@@ -139,10 +139,14 @@ void JunkNotifier::startDeletion(const QStringList& paths, const DeletionMode& m
     auto elevated = [this, adminCategories, adminPaths, done](const DeleteResult& first) {
         if (adminPaths.isEmpty()) return done(Outcome<DeleteResult>::success(first));
         m_bridge.cleanAsAdmin(
-            this, adminCategories, adminPaths, [first, done](const Outcome<DeleteResult>& outcome) {
-                const DeleteResult second =
-                    outcome.ok() ? outcome.value() : DeleteResult::failure(outcome.error());
-                done(Outcome<DeleteResult>::success(sumOf(first, second)));
+            this, adminCategories, adminPaths,
+            [first, done, adminPaths](const Outcome<DeleteResult>& outcome) {
+                if (outcome.ok())
+                    return done(Outcome<DeleteResult>::success(sumOf(first, outcome.value())));
+                // A run that never answered removed nothing.
+                DeleteResult none = DeleteResult::failure(outcome.error());
+                none.failed = adminPaths;
+                done(Outcome<DeleteResult>::success(sumOf(first, none)));
             });
     };
     if (userPaths.isEmpty()) return elevated(DeleteResult::nothing());
