@@ -6,6 +6,7 @@
 #include "services/disk/disk.h"
 #include "services/duplicates/duplicates.h"
 #include "services/history/history.h"
+#include "services/junk/admin_clean.h"
 #include "services/junk/junk_scan.h"
 #include "services/keep/keep.h"
 #include "services/large_files/large_files.h"
@@ -16,6 +17,7 @@
 #include "services/size_of/size_of.h"
 #include "services/startup/startup.h"
 #include "services/system_info/system_info.h"
+#include "services/uninstall/removal_plan.h"
 #include "services/uninstall/uninstall.h"
 
 #include <algorithm>
@@ -46,10 +48,12 @@ constexpr std::array kWorkerMethods{
     WorkerMethod{"memoryInfo", true, services::memoryInfo},
     WorkerMethod{"optimizeMemory", true, services::optimizeMemory},
     WorkerMethod{"scanJunk", false, services::scanJunk},
+    WorkerMethod{"cleanAsAdmin", false, services::cleanAsAdmin},
     WorkerMethod{"scanLargeFiles", false, services::scanLargeFiles},
     WorkerMethod{"scanDuplicates", false, services::scanDuplicates},
     WorkerMethod{"listApps", false, services::listApps},
     WorkerMethod{"appLeftovers", false, services::appLeftovers},
+    WorkerMethod{"planUninstall", false, services::planUninstall},
     WorkerMethod{"uninstallApp", false, services::uninstallApp},
     WorkerMethod{"listStartupItems", true, services::listStartupItems},
     WorkerMethod{"setStartupItem", true, services::setStartupItem},

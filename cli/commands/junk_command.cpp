@@ -22,8 +22,9 @@ struct Category {
     bool cleanedByDefault;
 };
 
-// The host's ten categories, in its order. The trash and an old Windows
-// installation are cleaned only when named, as in the app.
+// The host's categories, in its order (the last four on Linux only). The
+// trash, an old Windows installation and snap revisions (kept for a
+// rollback) are cleaned only when named, as in the app.
 constexpr std::array kCategories{
     Category{"temp", "temporary files", true},
     Category{"userCache", "caches", true},
@@ -35,6 +36,10 @@ constexpr std::array kCategories{
     Category{"crashReports", "crash reports", true},
     Category{"thumbnails", "thumbnails", true},
     Category{"windowsOld", "a previous Windows installation", false},
+    Category{"journal", "journal older than a week", true},
+    Category{"rotatedLogs", "rotated system logs", true},
+    Category{"flatpakCache", "Flatpak app caches", true},
+    Category{"snapRevisions", "disabled snap revisions", false},
 };
 
 const Category* findCategory(std::string_view id) {
@@ -46,6 +51,9 @@ const Category* findCategory(std::string_view id) {
 struct CleanOptions {
     std::vector<std::string> only;
     std::vector<std::string> exclude;
+    // --item: of what the scan finds, only these (the app's chosen items,
+    // handed to a run as root); an item the scan does not find stays.
+    std::vector<std::string> items;
     DeletionFlags flags;
 };
 
@@ -95,7 +103,11 @@ DeletionPlan planClean(const host::Value& report, const CleanOptions& options) {
                 : std::find(options.only.begin(), options.only.end(), id) != options.only.end();
         if (!chosen) continue;
         for (const auto& item : listOf(category["items"])) {
-            plan.paths.push_back(textOf(item["path"]));
+            const std::string path = textOf(item["path"]);
+            if (!options.items.empty() &&
+                std::find(options.items.begin(), options.items.end(), path) == options.items.end())
+                continue;
+            plan.paths.push_back(path);
             plan.bytes += intOf(item["size"]);
         }
     }
@@ -115,6 +127,8 @@ void addJunkCommand(CLI::App& app, Invocation& invocation) {
     clean->add_option("--only", options->only, "clean only these categories (ID,ID,...)")
         ->delimiter(',')
         ->check(CLI::IsMember(ids));
+    clean->add_option("--item", options->items,
+                      "of the items found, clean only these (PATH, repeated)");
     addDeletionFlags(*clean, options->flags);
     addExcludeOption(*clean, options->exclude);
     auto listed = std::make_shared<std::vector<std::string>>();

@@ -1,5 +1,6 @@
 // The junk notifier through a scripted host: the categories it selects, a
-// category toggled whole, and the categories left after a deletion.
+// category toggled whole, the categories left after a deletion, and the
+// administrator's part of a clean.
 
 #include "scan_notifier_test.h"
 #include "support/host_scripts.h"
@@ -53,4 +54,42 @@ void ScanNotifierTest::toggleCategorySelectsAllThenNone() {
     QCOMPARE(m_junk->selectedPaths(), QStringList({"/b/1"}));
     QCOMPARE(m_junk->selectedBytes(), 25);
     QCOMPARE(m_junk->allPaths(), QStringList({"/t/1", "/t/2", "recycle:", "/b/1"}));
+}
+
+// The chosen items of categories that need an administrator go, category by
+// category, to one elevated run after the rest; the clean reports the sum.
+void ScanNotifierTest::administratorItemsGoInOneElevatedRun() {
+    QVERIFY(host().load(reply("scanJunk", R"({"total": 90, "categories": [
+    {"id": "temp", "size": 30, "items": [{"path": "/t/1", "size": 30}]},
+    {"id": "systemCache", "size": 20, "needsAdmin": true, "items": [{"path": "/a/1.deb", "size": 20}]},
+    {"id": "journal", "size": 30, "needsAdmin": true, "items": [{"path": "journal:", "size": 30}]},
+    {"id": "rotatedLogs", "size": 10, "needsAdmin": true, "items": [{"path": "/l/x.1", "size": 10}]}]})")));
+    QSignalSpy scanned(m_junk.get(), &ScanNotifier::scanFinished);
+    m_junk->scan();
+    QVERIFY(scanned.wait());
+    QVERIFY(host().load(reply("deleteItems", R"({"freed": 30, "failed": []})")));
+    QVERIFY(host().load(reply(
+        "cleanAsAdmin", R"({"freed": 20, "failed": ["journal:"], "ok": true, "error": ""})")));
+    m_junk->setSelected({"/t/1", "/a/1.deb", "journal:"});
+    QSignalSpy finished(m_junk.get(), &ScanNotifier::deleteFinished);
+    m_junk->deleteSelected(false);
+    QVERIFY(finished.wait());
+
+    QCOMPARE(host().lastArguments("deleteItems")["paths"], host::Value(host::ValueList{"/t/1"}));
+    QCOMPARE(host().callCount("cleanAsAdmin"), 1);
+    QCOMPARE(host().lastArguments("cleanAsAdmin"),
+             host::Value(host::ValueMap{{"categories", host::ValueList{"systemCache", "journal"}},
+                                        {"paths", host::ValueList{"/a/1.deb", "journal:"}}}));
+    QCOMPARE(m_junk->lastFreed(), 50);
+    QCOMPARE(m_junk->lastFailed(), 1);
+    QCOMPARE(m_junk->selectedPaths(), QStringList({"journal:"}));
+
+    // A run that fails as a call leaves every item it was given in place.
+    QVERIFY(host().load(script("cleanAsAdmin", R"({"notImplemented": true})")));
+    m_junk->setSelected({"journal:", "/l/x.1"});
+    m_junk->deleteSelected(false);
+    QVERIFY(finished.wait());
+    QCOMPARE(m_junk->lastFreed(), 0);
+    QCOMPARE(m_junk->lastFailed(), 2);
+    QCOMPARE(m_junk->selectedPaths(), QStringList({"journal:", "/l/x.1"}));
 }

@@ -317,10 +317,11 @@ void NativeBridgeTest::uninstallSendsTheSilentCommandWhenThereIsOne() {
     app.bundleId = "dpkg:app";
     app.uninstall = "remove";
     app.quietUninstall = quiet;
-    m_app->bridge.uninstallApp(this, app, {"/left"}, {false, false, {}, "run1"},
+    m_app->bridge.uninstallApp(this, app, {"vim"}, {"/left"}, {false, false, {}, "run1"},
                                [](const auto&) {});
     QCOMPARE(m_app->host.lastArguments("uninstallApp"),
-             host::Value(host::ValueMap{{"paths", host::ValueList{"/left"}},
+             host::Value(host::ValueMap{{"packages", host::ValueList{"vim"}},
+                                        {"paths", host::ValueList{"/left"}},
                                         {"toTrash", false},
                                         {"keepInTrash", false},
                                         {"run", "run1"},

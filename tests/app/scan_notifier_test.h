@@ -36,6 +36,7 @@ class ScanNotifierTest : public QObject {
     void scanSelectsTheDefaultCategories();
     void junkAfterDelete();
     void toggleCategorySelectsAllThenNone();
+    void administratorItemsGoInOneElevatedRun();
 
     // The large files notifier (large_files_notifier_test.cpp).
     void largeFilesAfterDelete();

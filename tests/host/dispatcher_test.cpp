@@ -112,7 +112,7 @@ TEST(DispatcherTest, MethodTableNamesEveryMethodOnce) {
         names.push_back(method.name);
     for (const auto& method : mainThreadMethods())
         names.push_back(method.name);
-    EXPECT_EQ(names.size(), 28u);
+    EXPECT_EQ(names.size(), 30u);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }

@@ -172,14 +172,20 @@ void NativeBridge::appLeftovers(QObject* context, const AppInfo& app, Done<QList
                           listUnder<FileItem>("items"), std::move(done));
 }
 
-void NativeBridge::uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths,
-                                const DeletionMode& mode, Done<DeleteResult> done) {
-    host::ValueMap arguments{{"paths", toHostList(paths)},
-                             {"toTrash", mode.toTrash},
-                             {"keepInTrash", mode.keepInTrash},
-                             {"run", toUtf8(mode.run)},
-                             {"command", toUtf8(app.uninstallCommand())},
-                             {"regKey", toUtf8(app.bundleId)}};
+void NativeBridge::planUninstall(QObject* context, const AppInfo& app, Done<UninstallPlan> done) {
+    host::ValueMap arguments{{"regKey", toUtf8(app.bundleId)}};
+    call<UninstallPlan>(context, "planUninstall", std::move(arguments), record<UninstallPlan>,
+                        std::move(done));
+}
+
+void NativeBridge::uninstallApp(QObject* context, const AppInfo& app, const QStringList& packages,
+                                const QStringList& paths, const DeletionMode& mode,
+                                Done<DeleteResult> done) {
+    host::ValueMap arguments{
+        {"packages", toHostList(packages)}, {"paths", toHostList(paths)},
+        {"toTrash", mode.toTrash},          {"keepInTrash", mode.keepInTrash},
+        {"run", toUtf8(mode.run)},          {"command", toUtf8(app.uninstallCommand())},
+        {"regKey", toUtf8(app.bundleId)}};
     call<DeleteResult>(context, "uninstallApp", std::move(arguments), record<DeleteResult>,
                        std::move(done));
 }
@@ -191,6 +197,13 @@ void NativeBridge::deleteItems(QObject* context, const QStringList& paths, const
         {"tool", toUtf8(mode.tool)},  {"run", toUtf8(mode.run)}, {"roots", toHostList(roots)},
         {"allowAdmin", true}};
     call<DeleteResult>(context, "deleteItems", std::move(arguments), record<DeleteResult>,
+                       std::move(done));
+}
+
+void NativeBridge::cleanAsAdmin(QObject* context, const QStringList& categories,
+                                const QStringList& paths, Done<DeleteResult> done) {
+    host::ValueMap arguments{{"categories", toHostList(categories)}, {"paths", toHostList(paths)}};
+    call<DeleteResult>(context, "cleanAsAdmin", std::move(arguments), record<DeleteResult>,
                        std::move(done));
 }
 

@@ -30,6 +30,7 @@
 #include "scan_progress.h"
 #include "startup_item.h"
 #include "system_info.h"
+#include "uninstall_plan.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -68,13 +69,20 @@ class NativeBridge : public QObject {
     void analyzeDisk(QObject* context, const QString& path, Done<DiskNode> done);
     void listApps(QObject* context, Done<QList<AppInfo>> done);
     void appLeftovers(QObject* context, const AppInfo& app, Done<QList<FileItem>> done);
+    // What removing the program would take besides itself, asked before
+    // uninstallApp, which goes on only with exactly those `packages`.
+    void planUninstall(QObject* context, const AppInfo& app, Done<UninstallPlan> done);
     // The leftovers go as `mode` says (the host names their tool itself).
-    void uninstallApp(QObject* context, const AppInfo& app, const QStringList& paths,
-                      const DeletionMode& mode, Done<DeleteResult> done);
+    void uninstallApp(QObject* context, const AppInfo& app, const QStringList& packages,
+                      const QStringList& paths, const DeletionMode& mode, Done<DeleteResult> done);
     // roots: the folders the paths came from that the host does not know of
     // itself (the folder a scan walked); each path is reached from there.
     void deleteItems(QObject* context, const QStringList& paths, const DeletionMode& mode,
                      const QStringList& roots, Done<DeleteResult> done);
+    // The junk items that need an administrator, cleaned in one elevated run
+    // of their categories (paths: the chosen items; the host's "cleanAsAdmin").
+    void cleanAsAdmin(QObject* context, const QStringList& categories, const QStringList& paths,
+                      Done<DeleteResult> done);
     // The deletion history: the runs, newest first; one run's items; a run
     // written as CSV into a new file in `folder`.
     void listHistory(QObject* context, Done<QList<HistoryRunSummary>> done);
@@ -107,7 +115,8 @@ class NativeBridge : public QObject {
     Q_INVOKABLE int requestHomeDir();
     Q_INVOKABLE int requestPickFolder();
     Q_INVOKABLE int requestAppLeftovers(const orvane::app::AppInfo& app);
-    Q_INVOKABLE int requestUninstallApp(const orvane::app::AppInfo& app, const QStringList& paths,
+    Q_INVOKABLE int requestUninstallApp(const orvane::app::AppInfo& app,
+                                        const QStringList& packages, const QStringList& paths,
                                         bool toTrash, bool keepInTrash);
     Q_INVOKABLE int requestOptimizeMemory();
 

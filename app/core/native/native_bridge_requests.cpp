@@ -50,11 +50,11 @@ int NativeBridge::requestAppLeftovers(const AppInfo& app) {
     return request;
 }
 
-int NativeBridge::requestUninstallApp(const AppInfo& app, const QStringList& paths, bool toTrash,
-                                      bool keepInTrash) {
+int NativeBridge::requestUninstallApp(const AppInfo& app, const QStringList& packages,
+                                      const QStringList& paths, bool toTrash, bool keepInTrash) {
     const int request = ++m_lastRequest;
     const DeletionMode mode{toTrash, toTrash && keepInTrash, {}, DeletionMode::newRun()};
-    uninstallApp(this, app, paths, mode, replyTo<DeleteResult>(request));
+    uninstallApp(this, app, packages, paths, mode, replyTo<DeleteResult>(request));
     return request;
 }
 

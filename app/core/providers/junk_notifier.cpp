@@ -6,9 +6,9 @@
 
 namespace orvane::app {
 
-const QStringList JunkNotifier::kDefaultCategories = {"userCache",    "userLogs",   "systemCache",
-                                                      "temp",         "developer",  "browsers",
-                                                      "crashReports", "savedState", "thumbnails"};
+const QStringList JunkNotifier::kDefaultCategories = {
+    "userCache",    "userLogs",   "systemCache", "temp",    "developer",   "browsers",
+    "crashReports", "savedState", "thumbnails",  "journal", "rotatedLogs", "flatpakCache"};
 
 JunkNotifier::JunkNotifier(NativeBridge& bridge, SettingsNotifier& settings,
                            SystemInfoNotifier& systemInfo, QObject* parent)
@@ -105,6 +105,55 @@ void JunkNotifier::onResultChanged() {
 void JunkNotifier::onSelectionChanged() {
     m_categories.setSelection(state().selected);
     emit selectedBytesChanged();
+}
+
+namespace {
+
+DeleteResult sumOf(DeleteResult first, const DeleteResult& second) {
+    first.freed += second.freed;
+    first.failed += second.failed;
+    first.inTrash += second.inTrash;
+    first.inTrashBytes += second.inTrashBytes;
+    first.ok = first.ok && second.ok;
+    if (first.error.isEmpty()) first.error = second.error;
+    return first;
+}
+
+} // namespace
+
+void JunkNotifier::startDeletion(const QStringList& paths, const DeletionMode& mode,
+                                 Done<DeleteResult> done) {
+    QStringList adminPaths;
+    QStringList adminCategories;
+    const QSet<QString> chosen(paths.begin(), paths.end());
+    for (const JunkCategory& category : state().result->categories) {
+        if (!category.needsAdmin) continue;
+        const qsizetype before = adminPaths.size();
+        for (const FileItem& item : category.items)
+            if (chosen.contains(item.path)) adminPaths << item.path;
+        if (adminPaths.size() > before) adminCategories << category.id;
+    }
+    QStringList userPaths;
+    for (const QString& path : paths)
+        if (!adminPaths.contains(path)) userPaths << path;
+    auto elevated = [this, adminCategories, adminPaths, done](const DeleteResult& first) {
+        if (adminPaths.isEmpty()) return done(Outcome<DeleteResult>::success(first));
+        m_bridge.cleanAsAdmin(
+            this, adminCategories, adminPaths,
+            [first, done, adminPaths](const Outcome<DeleteResult>& outcome) {
+                if (outcome.ok())
+                    return done(Outcome<DeleteResult>::success(sumOf(first, outcome.value())));
+                // A run that never answered removed nothing.
+                DeleteResult none = DeleteResult::failure(outcome.error());
+                none.failed = adminPaths;
+                done(Outcome<DeleteResult>::success(sumOf(first, none)));
+            });
+    };
+    if (userPaths.isEmpty()) return elevated(DeleteResult::nothing());
+    ScanTool::startDeletion(userPaths, mode,
+                            [elevated, done](const Outcome<DeleteResult>& outcome) {
+                                outcome.ok() ? elevated(outcome.value()) : done(outcome);
+                            });
 }
 
 } // namespace orvane::app

@@ -2,7 +2,9 @@
 
 // The junk cleaner's cycle: scans the junk categories, selects every item of
 // the default categories, and drops what a deletion removed (a category left
-// empty disappears; the sizes are summed again).
+// empty disappears; the sizes are summed again). Chosen items of categories
+// that need an administrator go to one elevated run after the rest
+// (NativeBridge::cleanAsAdmin), and the clean reports both as one.
 //
 // Contract: one instance for the run (instance(), also the QML singleton
 // JunkNotifier); see ScanNotifier for the shared cycle.
@@ -56,6 +58,8 @@ class JunkNotifier : public ScanTool<JunkReport> {
     JunkReport afterDelete(const JunkReport& report, const QSet<QString>& removed) const override;
     void onResultChanged() override;
     void onSelectionChanged() override;
+    void startDeletion(const QStringList& paths, const DeletionMode& mode,
+                       Done<DeleteResult> done) override;
 
   private:
     JunkCategoryModel m_categories{this};

@@ -93,6 +93,13 @@ template <typename R> class ScanTool : public ScanNotifier {
              SystemInfoNotifier& systemInfo, QObject* parent)
         : ScanNotifier(std::move(task), bridge, settings, systemInfo, parent) {}
 
+    // Sends the paths to the host; a tool whose paths need more than one
+    // call (the junk cleaner's administrator part) answers with their sum.
+    virtual void startDeletion(const QStringList& paths, const DeletionMode& mode,
+                               Done<DeleteResult> done) {
+        m_bridge.deleteItems(this, paths, mode, approvedRoots(), std::move(done));
+    }
+
     // Runs one scan with `job`, the tool's start operation.
     void runScan(Job job) {
         if (m_state.isBusy()) return;
@@ -149,11 +156,9 @@ template <typename R> class ScanTool : public ScanNotifier {
     void deletePaths(const QStringList& paths, bool toTrash) {
         const DeletionMode mode{toTrash, toTrash && m_settings.keepInTrash(), task(),
                                 DeletionMode::newRun()};
-        m_bridge.deleteItems(this, paths, mode, approvedRoots(),
-                             [this, paths, mode](const Outcome<DeleteResult>& outcome) {
-                                 outcome.ok() ? finishDelete(paths, mode, outcome.value())
-                                              : failDelete(outcome.error());
-                             });
+        startDeletion(paths, mode, [this, paths, mode](const Outcome<DeleteResult>& outcome) {
+            outcome.ok() ? finishDelete(paths, mode, outcome.value()) : failDelete(outcome.error());
+        });
     }
 
     // Everything was held back: the disk is as it was, the selection stays.

@@ -27,18 +27,25 @@ GlassCard {
         id: detail
         app: panel.app
         onUninstalled: outcome => panel.uninstalled(outcome)
+        onPlanReady: panel.confirmUninstall()
     }
 
-    // Asks whatever the settings say: an uninstall cannot be undone.
-    // `askFirst` false is for pictures of the outcome only.
+    // Asks whatever the settings say, once the host has planned what the
+    // removal takes: an uninstall cannot be undone. `askFirst` false is for
+    // pictures of the outcome only.
     function uninstall(askFirst) {
-        const toTrash = SettingsNotifier.toTrash;
         if (askFirst === false) {
-            detail.uninstall(toTrash);
+            detail.uninstall(SettingsNotifier.toTrash);
             return;
         }
+        detail.planUninstall();
+    }
+
+    function confirmUninstall() {
+        const toTrash = SettingsNotifier.toTrash;
         Ui.confirmDelete(panel, detail.total, detail.chosenCount, toTrash, detail.confirmTitle,
-                         detail.confirmBody).then(confirmed => {
+                         detail.confirmBody, detail.alsoRemovedTitle,
+                         detail.alsoRemoved).then(confirmed => {
             if (confirmed) detail.uninstall(toTrash);
         });
     }
@@ -237,8 +244,8 @@ GlassCard {
         UiText {
             objectName: "runningText"
             Layout.fillWidth: true
-            visible: detail.busy
-            text: I18n.revision, I18n.tr("apps.runningUninstaller")
+            visible: detail.busy || detail.planning
+            text: I18n.revision, I18n.tr(detail.planning ? "apps.planning" : "apps.runningUninstaller")
             color: Theme.vel.textSecondary
             font.pixelSize: 12
             wrapMode: Text.Wrap
@@ -250,7 +257,7 @@ GlassCard {
             iconName: "delete_forever"
             gradient: Theme.redGradient
             text: detail.uninstallLabel
-            busy: detail.busy
+            busy: detail.busy || detail.planning
             pressAction: detail.canUninstall ? () => panel.uninstall(true) : null
         }
     }

@@ -51,12 +51,21 @@ QString failureText(const DeleteResult& result) {
     switch (uninstaller::failureTextFor(result.error)) {
     case uninstaller::FailureText::StillInstalled:
         return texts().trPlatform(QStringLiteral("apps.stillInstalled"));
+    case uninstaller::FailureText::PlanChanged:
+        return texts().tr(QStringLiteral("apps.planChanged"));
     case uninstaller::FailureText::HostError:
         return result.error;
     case uninstaller::FailureText::FailedCount:
         break;
     }
     return countText("common.failedCount", result.failed.size());
+}
+
+QString refusalText(const AppInfo& app, const UninstallPlan& plan) {
+    const QString key = uninstaller::refusalKey(plan.refusal, plan.refusedBy);
+    return texts().tr(key, {{QStringLiteral("name"), app.name},
+                            {QStringLiteral("package"), plan.refusedBy},
+                            {QStringLiteral("reason"), plan.refusedBy}});
 }
 
 } // namespace
@@ -104,6 +113,29 @@ QString AppDetailModel::confirmBody() const {
                        {QStringLiteral("size"), fmtBytes(texts(), total())}});
 }
 
+QString AppDetailModel::alsoRemovedTitle() const {
+    return countText("apps.alsoRemoves", m_plan.packages.size());
+}
+
+void AppDetailModel::planUninstall() {
+    if (m_busy || m_planning || !canUninstall()) return;
+    m_planning = true;
+    m_error.clear();
+    emit changed();
+    NativeBridge::instance().planUninstall(
+        this, m_app, [this](const Outcome<UninstallPlan>& outcome) {
+            finishPlan(outcome.ok() ? outcome.value() : UninstallPlan::failure(outcome.error()));
+        });
+}
+
+void AppDetailModel::finishPlan(const UninstallPlan& plan) {
+    m_planning = false;
+    m_plan = plan;
+    if (!plan.refusal.isEmpty()) m_error = refusalText(m_app, plan);
+    emit changed();
+    if (plan.refusal.isEmpty()) emit planReady();
+}
+
 void AppDetailModel::toggle(const QString& path) {
     PathSelection next = m_chosen;
     if (next.contains(path))
@@ -139,7 +171,8 @@ void AppDetailModel::uninstall(bool toTrash) {
     const DeletionMode mode{
         toTrash, toTrash && SettingsNotifier::instance().keepInTrash(), {}, DeletionMode::newRun()};
     m_keptInTrash = mode.keepInTrash;
-    NativeBridge::instance().uninstallApp(&AppsNotifier::instance(), app, m_chosen.paths(), mode,
+    NativeBridge::instance().uninstallApp(&AppsNotifier::instance(), app, m_plan.packages,
+                                          m_chosen.paths(), mode,
                                           [panel, app](const Outcome<DeleteResult>& outcome) {
                                               if (outcome.ok() && outcome.value().ok)
                                                   recordUninstall(app, outcome.value());

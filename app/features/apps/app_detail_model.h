@@ -18,6 +18,7 @@
 #include "core/native/delete_result.h"
 #include "core/native/file_item.h"
 #include "core/native/outcome.h"
+#include "core/native/uninstall_plan.h"
 #include "core/providers/file_item_model.h"
 #include "core/providers/path_selection.h"
 
@@ -47,6 +48,11 @@ class AppDetailModel : public QObject {
     Q_PROPERTY(bool canUninstall READ canUninstall NOTIFY changed)
     Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY changed)
     Q_PROPERTY(QString confirmBody READ confirmBody NOTIFY changed)
+    // The other packages the planned removal takes, and their heading.
+    Q_PROPERTY(QStringList alsoRemoved READ alsoRemoved NOTIFY changed)
+    Q_PROPERTY(QString alsoRemovedTitle READ alsoRemovedTitle NOTIFY changed)
+    // While the removal is being planned, before anything is asked.
+    Q_PROPERTY(bool planning READ planning NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     // "" when there is nothing to report.
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -68,6 +74,9 @@ class AppDetailModel : public QObject {
     bool canUninstall() const { return !m_app.isApple; }
     QString confirmTitle() const;
     QString confirmBody() const;
+    const QStringList& alsoRemoved() const { return m_plan.packages; }
+    QString alsoRemovedTitle() const;
+    bool planning() const { return m_planning; }
     bool busy() const { return m_busy; }
     const QString& error() const { return m_error; }
 
@@ -75,8 +84,12 @@ class AppDetailModel : public QObject {
     Q_INVOKABLE void reveal(const QString& path);
     // Keeps the leftover from now on (the keep-list) and takes it off the list.
     Q_INVOKABLE void alwaysKeep(const QString& path);
-    // Runs the uninstall of the program with the chosen leftovers; asking
-    // the user first is the page's job.
+    // Asks the host what the removal would take: `planReady` when it may go
+    // on (the page then asks the user, showing alsoRemoved), else the
+    // refusal's reason in `error`.
+    Q_INVOKABLE void planUninstall();
+    // Runs the uninstall of the program, and of exactly the planned packages,
+    // with the chosen leftovers; asking the user first is the page's job.
     Q_INVOKABLE void uninstall(bool toTrash);
 
   signals:
@@ -84,17 +97,21 @@ class AppDetailModel : public QObject {
     // A DeleteResult as a map (DeleteResult::toVariant) with toast and
     // failedToast ("" when nothing failed).
     void uninstalled(const QVariantMap& outcome);
+    void planReady();
 
   private:
     void loadLeftovers();
     void setLeftovers(const QList<FileItem>& items);
     void setChosen(PathSelection chosen);
     void finishUninstall(const Outcome<DeleteResult>& outcome);
+    void finishPlan(const UninstallPlan& plan);
 
     AppInfo m_app;
     bool m_loaded = false;
     FileItemModel m_leftovers{this};
     PathSelection m_chosen;
+    UninstallPlan m_plan;
+    bool m_planning = false;
     bool m_busy = false;
     // The running uninstall keeps what goes to the bin there.
     bool m_keptInTrash = false;

@@ -57,7 +57,15 @@ qint64 uninstallTotal(qint64 programSize, const QList<FileItem>& leftovers,
 
 FailureText failureTextFor(const QString& error) {
     if (error == QLatin1String("still_installed")) return FailureText::StillInstalled;
+    if (error == QLatin1String("not_confirmed")) return FailureText::PlanChanged;
     return error.isEmpty() ? FailureText::FailedCount : FailureText::HostError;
+}
+
+QString refusalKey(const QString& refusal, const QString& refusedBy) {
+    if (refusal == QLatin1String("essential")) return QStringLiteral("apps.refusedEssential");
+    if (refusal == QLatin1String("desktop")) return QStringLiteral("apps.refusedDesktop");
+    return refusedBy.isEmpty() ? QStringLiteral("apps.refusedFailedPlain")
+                               : QStringLiteral("apps.refusedFailed");
 }
 
 } // namespace orvane::app::uninstaller

@@ -52,7 +52,11 @@ qint64 uninstallTotal(qint64 programSize, const QList<FileItem>& leftovers,
                       const QSet<QString>& chosen);
 
 // Which text a failed uninstall leaves in the panel.
-enum class FailureText { StillInstalled, HostError, FailedCount };
+enum class FailureText { StillInstalled, PlanChanged, HostError, FailedCount };
 FailureText failureTextFor(const QString& error);
+
+// The text key of a refused removal plan ("essential", "desktop",
+// "failed"), by the refusal and what the host named behind it.
+QString refusalKey(const QString& refusal, const QString& refusedBy);
 
 } // namespace orvane::app::uninstaller

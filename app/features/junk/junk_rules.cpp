@@ -33,12 +33,18 @@ QString categoryIcon(const QString& categoryId) {
         {QStringLiteral("crashReports"), QStringLiteral("bug_report")},
         {QStringLiteral("thumbnails"), QStringLiteral("photo_library")},
         {QStringLiteral("windowsOld"), QStringLiteral("history")},
+        {QStringLiteral("journal"), QStringLiteral("receipt_long")},
+        {QStringLiteral("rotatedLogs"), QStringLiteral("receipt_long")},
+        {QStringLiteral("flatpakCache"), QStringLiteral("cached")},
+        {QStringLiteral("snapRevisions"), QStringLiteral("history")},
     };
     return icons.value(categoryId, QStringLiteral("folder"));
 }
 
+// The bins, the journal and snap revisions are no place in the file manager.
 bool canReveal(const QString& path) {
-    return !path.startsWith(QLatin1String("recycle:"));
+    return !path.startsWith(QLatin1String("recycle:")) &&
+           !path.startsWith(QLatin1String("journal:")) && !path.startsWith(QLatin1String("snap:"));
 }
 
 } // namespace orvane::app::junk

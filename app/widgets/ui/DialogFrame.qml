@@ -19,6 +19,9 @@ T.Popup {
     property real bodyWidth: 420
     property bool result: false
     default property alias actions: actionRow.data
+    // Shown between the body and the actions while showDetails is on.
+    property alias details: detailsSlot.data
+    property bool showDetails: false
 
     signal finished(bool result)
 
@@ -92,6 +95,13 @@ T.Popup {
             color: Theme.style.dialogContent
             font.pixelSize: Theme.style.bodyMedium
             wrapMode: Text.Wrap
+        }
+
+        ColumnLayout {
+            id: detailsSlot
+            Layout.fillWidth: true
+            visible: dialog.showDetails
+            spacing: 8
         }
 
         Row {

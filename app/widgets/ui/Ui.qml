@@ -57,12 +57,15 @@ QtObject {
     }
 
     // Yields true when the user confirms, false on cancel or any dismissal.
-    function confirmDelete(context, bytes, count, toTrash, title, body) {
+    // `also`, when given, lists what else goes, under `alsoTitle`.
+    function confirmDelete(context, bytes, count, toTrash, title, body, alsoTitle, also) {
         return new Promise(resolve => {
             const dialog = component("ConfirmDeleteDialog").createObject(context, {
                 bytes: bytes, count: count, toTrash: toTrash === true,
                 titleText: title === undefined ? null : title,
-                body: body === undefined ? null : body
+                body: body === undefined ? null : body,
+                alsoTitle: alsoTitle === undefined ? "" : alsoTitle,
+                also: also === undefined ? [] : also
             });
             dialog.finished.connect(confirmed => {
                 resolve(confirmed);

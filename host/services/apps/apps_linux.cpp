@@ -61,20 +61,14 @@ PackageFacts askPackageManagers(const std::vector<ListedEntry>& entries) {
 
 } // namespace
 
-// A package with several desktop entries is one program: it is uninstalled
-// as a whole, so its first entry (by desktop-file ID) stands for it.
 void collectInstalledApps(AppCollector& collector) {
     const std::vector<ListedEntry> entries = listedEntries();
-    const PackageFacts facts = askPackageManagers(entries);
     const IconLookup icons(iconBaseDirs(), kIconSize);
-    std::set<std::string> seenPackages;
-    for (const auto& listed : entries) {
-        std::optional<JoinedApp> joined = joinToPackage(listed, facts);
-        if (!joined || !seenPackages.insert(joined->app.bundleId).second) continue;
-        if (!collector.claimName(joined->app.name)) continue;
-        InstalledApp& app = joined->app;
-        app.size = appSize(joined->recordedBytes, app.path, collector.context().cancelFlag());
-        app.icon = iconFileAsBase64(icons.findFile(listed.entry.icon));
+    for (auto& [listed, joined] : programsOf(entries, askPackageManagers(entries))) {
+        if (!collector.claimName(joined.app.name)) continue;
+        InstalledApp& app = joined.app;
+        app.size = appSize(joined.recordedBytes, app.path, collector.context().cancelFlag());
+        app.icon = iconFileAsBase64(icons.findFile(listed->entry.icon));
         collector.add(std::move(app));
     }
 }

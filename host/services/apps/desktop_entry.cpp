@@ -1,5 +1,7 @@
 #include "desktop_entry.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace orvane::host::services {
@@ -20,6 +22,20 @@ std::string lookup(const KeyFileGroup& group, const std::string& key) {
 bool isTrue(const KeyFileGroup& group, std::string_view key) {
     const auto it = group.find(key);
     return it != group.end() && trimmed(it->second) == "true";
+}
+
+bool startsAsRoot(const std::string& exec) {
+    static constexpr std::array<std::string_view, 10> kRootLaunchers{
+        "pkexec",     "gksu",  "gksudo", "kdesu", "kdesudo",
+        "su-to-root", "beesu", "sudo",   "lxsu",  "lxsudo"};
+    std::string_view program = trimmed(exec);
+    program = program.substr(0, program.find_first_of(" \t"));
+    if (!program.empty() && (program.front() == '"' || program.front() == '\'')) {
+        program.remove_prefix(1);
+        program = program.substr(0, program.find_first_of("\"'"));
+    }
+    program = program.substr(program.rfind('/') + 1);
+    return std::find(kRootLaunchers.begin(), kRootLaunchers.end(), program) != kRootLaunchers.end();
 }
 
 } // namespace
@@ -111,6 +127,7 @@ DesktopEntry readDesktopEntry(std::string_view text, std::string_view locale) {
     entry.isApplication = lookup(group, "Type") == "Application";
     entry.noDisplay = isTrue(group, "NoDisplay");
     entry.hidden = isTrue(group, "Hidden");
+    entry.runsAsRoot = isTrue(group, "X-KDE-SubstituteUID") || startsAsRoot(lookup(group, "Exec"));
     return entry;
 }
 

@@ -36,6 +36,10 @@ struct DesktopEntry {
     bool isApplication = false;   // Type=Application
     bool noDisplay = false;
     bool hidden = false; // the entry is deleted, and masks its ID lower down
+    // The program started as root: its Exec goes through pkexec, gksu,
+    // kdesu, su-to-root and the like, or X-KDE-SubstituteUID is set. A
+    // package's root variant stands beside the entry the desktop shows.
+    bool runsAsRoot = false;
 };
 
 // The [Desktop Entry] group of a .desktop file.

@@ -21,7 +21,7 @@ std::optional<JoinedApp> joinDpkg(const ListedEntry& listed, const PackageFacts&
     joined.app.bundleId = "dpkg:" + owner->second;
     joined.app.version = package->second.version;
     joined.app.publisher = publisherOfMaintainer(package->second.maintainer);
-    joined.app.uninstall = "pkexec apt-get remove -y " + owner->second;
+    joined.app.uninstall = "pkexec dpkg --remove -- " + owner->second;
     joined.app.isSystem = package->second.system;
     joined.recordedBytes = package->second.installedKiB * 1024;
     return joined;
@@ -84,6 +84,24 @@ std::optional<JoinedApp> joinToPackage(const ListedEntry& listed, const PackageF
     }
     if (joined) joined->app.name = listed.entry.name;
     return joined;
+}
+
+std::vector<PackageProgram> programsOf(const std::vector<ListedEntry>& entries,
+                                       const PackageFacts& facts) {
+    std::vector<PackageProgram> programs;
+    std::map<std::string, size_t> programOfPackage;
+    for (const auto& listed : entries) {
+        std::optional<JoinedApp> joined = joinToPackage(listed, facts);
+        if (!joined) continue;
+        const auto [known, added] =
+            programOfPackage.try_emplace(joined->app.bundleId, programs.size());
+        PackageProgram program{&listed, std::move(*joined)};
+        if (added)
+            programs.push_back(std::move(program));
+        else if (programs[known->second].entry->entry.runsAsRoot && !listed.entry.runsAsRoot)
+            programs[known->second] = std::move(program);
+    }
+    return programs;
 }
 
 } // namespace orvane::host::services

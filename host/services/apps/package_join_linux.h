@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane::host::services {
 
@@ -42,5 +43,16 @@ struct JoinedApp {
     std::int64_t recordedBytes = 0;
 };
 std::optional<JoinedApp> joinToPackage(const ListedEntry& listed, const PackageFacts& facts);
+
+// One program per package, in the order of their first entries: a package
+// with several desktop entries is uninstalled as a whole, so one entry
+// stands for it, the first that does not start the program as root (else
+// the first). Entries no installed package owns are left out.
+struct PackageProgram {
+    const ListedEntry* entry; // into the entries given
+    JoinedApp joined;
+};
+std::vector<PackageProgram> programsOf(const std::vector<ListedEntry>& entries,
+                                       const PackageFacts& facts);
 
 } // namespace orvane::host::services

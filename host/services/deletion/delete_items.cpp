@@ -2,6 +2,7 @@
 
 #include "../../platform/deletion_target.h"
 #include "../history/history.h"
+#include "../junk/system_cleaners.h"
 #include "../junk/table.h"
 #include "../keep/keep.h"
 #include "../leftovers/leftovers_platform.h"
@@ -55,6 +56,8 @@ class Deletion {
             ++position;
             if (path == kRecyclePath)
                 emptyBins();
+            else if (const auto outcome = runSystemCleaner(path))
+                recordCleaner(path, *outcome);
             else
                 remove(path, position);
         }
@@ -78,6 +81,18 @@ class Deletion {
         } else {
             m_failed.emplace_back(path);
             m_history.add(history_outcome::kFailed, path, 0, {}, {}, history_reason::kNotEmptied);
+        }
+    }
+
+    // The system's own tool did the cleaning; what it freed was measured
+    // before and after.
+    void recordCleaner(const std::string& path, const CleanerOutcome& outcome) {
+        m_freed += outcome.freed;
+        if (outcome.ok) {
+            m_history.add(history_outcome::kRemoved, path, outcome.freed);
+        } else {
+            m_failed.emplace_back(path);
+            m_history.add(history_outcome::kFailed, path, 0, {}, {}, history_reason::kOther);
         }
     }
 

@@ -55,6 +55,9 @@ class JunkScan {
             addTrashItem(items);
         else if (category.mode == ListingMode::PrefixedFiles)
             addPrefixedFiles(category, items);
+        else if (category.mode == ListingMode::Collected)
+            for (auto& item : category.collect())
+                add(items, std::move(item), true);
         else
             scanRoots(category, items);
         std::stable_sort(items.begin(), items.end(),

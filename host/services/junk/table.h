@@ -5,6 +5,8 @@
 // platform builds its table from its own folders (table_win32.h,
 // table_linux.h); one scanner (junk_scan.h) walks any table.
 
+#include "../../file_record.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@ enum class ListingMode {
     Whole,         // each root is one item
     Trash,         // the user's bins, as the one item "recycle:"
     PrefixedFiles, // the entries of one folder whose lower-cased names begin with a prefix
+    Collected,     // the items its own rule finds (collect)
 };
 
 struct JunkCategory {
@@ -30,6 +33,8 @@ struct JunkCategory {
     std::vector<std::string> namePrefixes;
     // Expand: a child is considered only when this holds (null: every child).
     std::function<bool(const std::string& path, std::string_view name)> keepChild;
+    // Collected: the items, measured (cancel: stop early).
+    std::function<std::vector<FileRecord>()> collect;
     // Only an administrator can remove its items; the scan says so, so that
     // the category does not start selected for a user who would only collect
     // failures.

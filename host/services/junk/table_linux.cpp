@@ -1,7 +1,9 @@
 #include "table_linux.h"
 
+#include "../../platform/linux/child_process.h"
 #include "../../platform/platform.h"
 #include "junk_fs.h"
+#include "system_junk_linux.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,12 +81,69 @@ std::vector<std::string> browserRoots(const XdgJunkBases& b) {
     return roots;
 }
 
+std::vector<std::string> flatpakCacheRoots(const XdgJunkBases& b) {
+    std::vector<std::string> roots;
+    const std::string apps = b.home + "/.var/app";
+    for (const auto& app : childNames(apps))
+        roots.push_back(childPath(apps, app) + "/cache");
+    return roots;
+}
+
+FileRecord systemItem(std::string path, std::string name, std::int64_t size, bool isDir) {
+    return {std::move(path), std::move(name), size, isDir, 0, ""};
+}
+
+std::vector<FileRecord> journalItems(const XdgJunkBases& b) {
+    const std::int64_t bytes = vacuumableJournalBytes(b.journalFolders, b.now, kJournalKeptSeconds);
+    if (bytes <= 0) return {};
+    return {systemItem(std::string(kJournalPath), b.journalFolders.front(), bytes, true)};
+}
+
+std::vector<FileRecord> rotatedLogItems(const XdgJunkBases& b) {
+    std::vector<FileRecord> items;
+    for (auto& path : rotatedLogFiles(b.logFolder)) {
+        const std::atomic<bool> never{false};
+        const std::int64_t size = platform::pathSize(path, never);
+        std::string name = path.substr(b.logFolder.size() + 1);
+        if (size > 0) items.push_back(systemItem(std::move(path), std::move(name), size, false));
+    }
+    return items;
+}
+
+std::vector<FileRecord> snapRevisionItems(const XdgJunkBases& b) {
+    const auto listing = platform::runAndCapture(b.snapListing);
+    std::vector<FileRecord> items;
+    if (listing.exitCode != 0) return items;
+    for (const auto& snap : parseDisabledSnaps(listing.standardOutput)) {
+        const std::atomic<bool> never{false};
+        const std::int64_t size = platform::pathSize(snapFileOf(b.snapsFolder, snap), never);
+        std::string path = std::string(kSnapRevisionPrefix) + snap.name + ":" + snap.revision;
+        items.push_back(systemItem(std::move(path), snap.name + " " + snap.revision, size, false));
+    }
+    return items;
+}
+
 JunkCategory category(std::string id, ListingMode mode, std::vector<std::string> roots) {
     JunkCategory result;
     result.id = std::move(id);
     result.mode = mode;
     result.roots = std::move(roots);
     return result;
+}
+
+void appendSystemCategories(const XdgJunkBases& b, std::vector<JunkCategory>& categories) {
+    JunkCategory journal = category("journal", ListingMode::Collected, {std::string(kJournalPath)});
+    journal.collect = [b] { return journalItems(b); };
+    JunkCategory rotated = category("rotatedLogs", ListingMode::Collected, {b.logFolder});
+    rotated.collect = [b] { return rotatedLogItems(b); };
+    JunkCategory snaps = category("snapRevisions", ListingMode::Collected, {});
+    snaps.collect = [b] { return snapRevisionItems(b); };
+    for (JunkCategory* adminOnly : {&journal, &rotated, &snaps})
+        adminOnly->needsAdmin = !b.runsAsRoot;
+    categories.push_back(std::move(journal));
+    categories.push_back(std::move(rotated));
+    categories.push_back(category("flatpakCache", ListingMode::Whole, flatpakCacheRoots(b)));
+    categories.push_back(std::move(snaps));
 }
 
 } // namespace
@@ -127,7 +186,9 @@ JunkTable xdgJunkTable(const XdgJunkBases& b) {
     categories.push_back(category(
         "userLogs", ListingMode::Expand,
         {b.dataHome + "/xorg", b.home + "/.xsession-errors", b.home + "/.xsession-errors.old"}));
-    JunkCategory systemCache = category("systemCache", ListingMode::Expand, {b.aptArchives});
+    std::vector<std::string> packageCaches{b.aptArchives};
+    append(packageCaches, b.otherPackageCaches);
+    JunkCategory systemCache = category("systemCache", ListingMode::Expand, packageCaches);
     systemCache.needsAdmin = !b.runsAsRoot;
     categories.push_back(std::move(systemCache));
     categories.push_back(category("trash", ListingMode::Trash, {"recycle:"}));
@@ -139,6 +200,7 @@ JunkTable xdgJunkTable(const XdgJunkBases& b) {
     thumbnails.push_back(b.home + "/.thumbnails");
     categories.push_back(category("thumbnails", ListingMode::Whole, std::move(thumbnails)));
     categories.push_back(category("windowsOld", ListingMode::Whole, {}));
+    appendSystemCategories(b, categories);
     return table;
 }
 

@@ -5,6 +5,7 @@
 // roots. The table is built from these bases, so that every root can be a
 // folder of a test.
 
+#include "system_junk_linux.h"
 #include "table.h"
 
 #include <cstdint>
@@ -21,6 +22,15 @@ struct XdgJunkBases {
     std::string tempDir;    // $TMPDIR, else /tmp
     std::string varTemp = "/var/tmp";
     std::string aptArchives = "/var/cache/apt/archives";
+    // The other package managers' download caches; those that exist count.
+    std::vector<std::string> otherPackageCaches = {"/var/cache/dnf", "/var/cache/zypp/packages",
+                                                   "/var/cache/pacman/pkg"};
+    std::vector<std::string> journalFolders = {"/var/log/journal", "/run/log/journal"};
+    std::string logFolder = "/var/log";
+    // What lists snapd's revisions (its output as `snap list --all` prints
+    // it), and where the snap files lie.
+    std::vector<std::string> snapListing = {"snap", "list", "--all"};
+    std::string snapsFolder{kSnapsFolder};
     std::vector<std::string> crashFolders = {"/var/crash", "/var/lib/systemd/coredump"};
     // The effective user is root, who alone may remove downloaded packages.
     bool runsAsRoot = false;
@@ -28,6 +38,12 @@ struct XdgJunkBases {
     // junk.
     std::int64_t now = 0;
 };
+
+// After the ten shared categories, Linux adds the system's own: "journal"
+// (the systemd journal beyond a week, one item "journal:"), "rotatedLogs"
+// (what logrotate rotated away under /var/log), "flatpakCache" (each Flatpak
+// app's cache, ~/.var/app/ID/cache) and "snapRevisions" (the disabled snap
+// revisions, "snap:NAME:REVISION"). All but the Flatpak caches need root.
 
 // From the environment; an unset, empty or relative XDG value takes its
 // default, and trailing slashes are dropped.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kLaunchFailed = "Could not launch the uninstaller";
 constexpr const char* kStillInstalled = "still_installed";
+constexpr const char* kNotConfirmed = "not_confirmed";
 
 // True when the program is still installed once the wait is over.
 bool stillInstalledAfterWait(ServiceContext& context, const std::string& key,
@@ -39,7 +40,16 @@ ValueMap uninstallApp(ServiceContext& context, const Args& args, const Uninstall
     const std::string key = args.argString("regKey", "");
     ValueMap result;
     if (!command.empty()) {
-        const bool launched = launchUninstaller(rewriteUninstallCommand(command));
+        // Planned again at the last moment: the system may have changed
+        // since the user saw the plan.
+        const RemovalPlan plan = planRemoval(key);
+        if (!planMatches(plan, args.argStringList("packages"))) {
+            result["ok"] = false;
+            result["error"] = kNotConfirmed;
+            return refused(std::move(result));
+        }
+        const bool launched =
+            launchUninstaller(removalCommand(key, plan, rewriteUninstallCommand(command)));
         result["ok"] = launched;
         result["error"] = launched ? "" : kLaunchFailed;
         if (!launched) return refused(std::move(result));

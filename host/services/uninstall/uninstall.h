@@ -5,10 +5,13 @@
 //
 // Arguments: "command" (rewritten by rewriteUninstallCommand, then launched
 // and waited for), "regKey" (the program's bundleId; empty skips the wait),
-// "paths", "toTrash", "keepInTrash" and "run" (as "deleteItems" reads them;
-// the history names the tool "leftovers"). Result: "ok", "freed" and "failed" always; "error"
-// whenever a command was sent ("", "Could not launch the uninstaller" or
-// "still_installed"); "inTrash" and "inTrashBytes" only when the leftovers
+// "packages" (the other packages the user saw the removal take, from
+// "planUninstall"; the command runs only when a new plan takes exactly
+// these and refuses nothing), "paths", "toTrash", "keepInTrash" and "run" (as "deleteItems" reads
+// them; the history names the tool "leftovers"). Result: "ok", "freed" and "failed" always; "error"
+// whenever a command was sent ("", "Could not launch the uninstaller",
+// "still_installed", or "not_confirmed" when the plan refuses or takes other
+// packages than the confirmed ones); "inTrash" and "inTrashBytes" only when the leftovers
 // were deleted. Leftovers of a program that is still installed after the
 // wait, or whose uninstaller could not be started, are never deleted. The
 // cancel flag ends the wait early (the program is then checked once more).

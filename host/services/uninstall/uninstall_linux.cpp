@@ -1,5 +1,7 @@
 #include "../../platform/linux/child_process.h"
+#include "../junk/system_junk_linux.h"
 #include "command.h"
+#include "dpkg_removal_linux.h"
 #include "uninstall_platform.h"
 
 #include <algorithm>
@@ -18,35 +20,10 @@ bool allOf(std::string_view text, bool (*allowed)(char)) {
     return std::all_of(text.begin(), text.end(), allowed);
 }
 
-bool isPackageChar(char c) {
-    return isLowerOrDigit(c) || c == '+' || c == '-' || c == '.';
-}
-
-bool isArchChar(char c) {
-    return isLowerOrDigit(c) || c == '-';
-}
-
-// The names are handed to the package managers as arguments, so only names
-// those managers can hold pass: none starts with '-', none holds a blank.
-bool isDebianPackageName(std::string_view name) {
-    const size_t colon = name.find(':');
-    const std::string_view package = name.substr(0, colon);
-    if (package.size() < 2 || !isLowerOrDigit(package.front()) || !allOf(package, isPackageChar))
-        return false;
-    if (colon == std::string_view::npos) return true;
-    const std::string_view arch = name.substr(colon + 1);
-    return !arch.empty() && allOf(arch, isArchChar);
-}
-
 bool isFlatpakId(std::string_view id) {
     return !id.empty() && id.front() != '-' && id.front() != '.' && allOf(id, [](char c) {
         return isLowerOrDigit(c) || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' || c == '.';
     });
-}
-
-bool isSnapName(std::string_view name) {
-    return !name.empty() && name.front() != '-' &&
-           allOf(name, [](char c) { return isLowerOrDigit(c) || c == '-'; });
 }
 
 bool dpkgHas(const std::string& package) {
@@ -63,6 +40,17 @@ bool exitsZero(const std::vector<std::string>& argv) {
     return platform::runAndCapture(argv).exitCode == 0;
 }
 
+struct PackageKey {
+    std::string_view manager;
+    std::string name;
+};
+
+PackageKey splitKey(const std::string& key) {
+    const size_t colon = key.find(':');
+    if (colon == std::string::npos) return {};
+    return {std::string_view(key).substr(0, colon), key.substr(colon + 1)};
+}
+
 } // namespace
 
 bool launchUninstaller(const std::string& command) {
@@ -71,14 +59,30 @@ bool launchUninstaller(const std::string& command) {
 }
 
 bool isStillInstalled(const std::string& key) {
-    const size_t colon = key.find(':');
-    if (colon == std::string::npos) return false;
-    const std::string_view manager = std::string_view(key).substr(0, colon);
-    const std::string name = key.substr(colon + 1);
+    const auto [manager, name] = splitKey(key);
     if (manager == "dpkg") return isDebianPackageName(name) && dpkgHas(name);
     if (manager == "flatpak") return isFlatpakId(name) && exitsZero({"flatpak", "info", name});
     if (manager == "snap") return isSnapName(name) && exitsZero({"snap", "list", name});
     return false;
+}
+
+RemovalPlan planRemoval(const std::string& key) {
+    const auto [manager, name] = splitKey(key);
+    if (manager != "dpkg") return {};
+    return planDpkgRemoval(name, DpkgDatabase{});
+}
+
+// The planned packages are named to the package manager with the program's
+// own: dpkg (the listing's command) removes exactly the packages it is
+// given, or nothing when anything else would have to go.
+std::string removalCommand(const std::string& key, const RemovalPlan& plan,
+                           const std::string& command) {
+    const auto [manager, name] = splitKey(key);
+    if (manager != "dpkg") return command;
+    std::string removal = command;
+    for (const auto& other : plan.others)
+        if (isDebianPackageName(other)) removal += " " + other;
+    return removal;
 }
 
 } // namespace orvane::host::services

@@ -3,6 +3,8 @@
 // The platform's half of "uninstallApp" (uninstall_win32.cpp,
 // uninstall_linux.cpp).
 
+#include "removal_plan.h"
+
 #include <string>
 
 namespace orvane::host::services {
@@ -19,5 +21,16 @@ bool launchUninstaller(const std::string& command);
 // package manager named by "dpkg:", "flatpak:" or "snap:" still has it. An
 // empty key, or one no package manager could hold, is not installed.
 bool isStillInstalled(const std::string& key);
+
+// What removing the program would take besides itself. Windows: nothing.
+// Linux: for "dpkg:NAME", apt's simulation of removing NAME from the dpkg
+// database; a Flatpak or Snap program takes nothing (its runtimes stay).
+RemovalPlan planRemoval(const std::string& key);
+
+// The command that removes the program and the planned packages. Windows,
+// and Linux programs that are no dpkg package: the command as given.
+// "dpkg:NAME": the command with the planned packages' names after it.
+std::string removalCommand(const std::string& key, const RemovalPlan& plan,
+                           const std::string& command);
 
 } // namespace orvane::host::services

@@ -47,4 +47,12 @@ bool isStillInstalled(const std::string& key) {
     return false;
 }
 
+RemovalPlan planRemoval(const std::string&) {
+    return {};
+}
+
+std::string removalCommand(const std::string&, const RemovalPlan&, const std::string& command) {
+    return command;
+}
+
 } // namespace orvane::host::services

@@ -83,4 +83,26 @@ TEST(DesktopEntryTest, EntryFieldsAndFlags) {
     EXPECT_EQ(flatpak.snapInstanceName, "paint");
 }
 
+// A package's root variant ("BleachBit (as root)") is no entry of its own
+// in the list; the entry that starts the program plainly stands for it.
+TEST(DesktopEntryTest, RootVariants) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Exec=bleachbit\n", false},
+        {"Exec=su-to-root -X -c bleachbit\n", true},
+        {"Exec=/usr/bin/pkexec /usr/bin/bleachbit\n", true},
+        {"Exec=\"/usr/bin/gksu\" synaptic\n", true},
+        {"Exec=kdesu dolphin\n", true},
+        {"Exec=dolphin\nX-KDE-SubstituteUID=true\n", true},
+        {"Exec=sudoku %f\n", false},
+        {"Exec=env LANG=C pkexec-helper\n", false},
+        {"", false},
+    };
+    for (const auto& [exec, root] : cases) {
+        SCOPED_TRACE(exec);
+        const DesktopEntry entry =
+            readDesktopEntry(std::string("[Desktop Entry]\nType=Application\n") + exec, "");
+        EXPECT_EQ(entry.runsAsRoot, root);
+    }
+}
+
 } // namespace

@@ -119,7 +119,7 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
     EXPECT_EQ(vim->app.bundleId, "dpkg:vim-common");
     EXPECT_EQ(vim->app.version, "2:9.0");
     EXPECT_EQ(vim->app.publisher, "Vim Team");
-    EXPECT_EQ(vim->app.uninstall, "pkexec apt-get remove -y vim-common");
+    EXPECT_EQ(vim->app.uninstall, "pkexec dpkg --remove -- vim-common");
     EXPECT_EQ(vim->app.path, "");
     EXPECT_EQ(vim->recordedBytes, 245 * 1024);
     EXPECT_FALSE(vim->app.isSystem);
@@ -156,6 +156,30 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
         SCOPED_TRACE(unowned);
         EXPECT_FALSE(joinToPackage(entryAt(unowned, "X"), facts));
     }
+}
+
+TEST(AppsPackagesTest, OnePackageIsOneProgramUnderTheEntryTheDesktopShows) {
+    PackageFacts facts;
+    const std::string dir = "/usr/share/applications/";
+    for (const char* file : {"bleachbit-root.desktop", "bleachbit.desktop", "gimp.desktop",
+                             "org.gimp.GIMP.desktop", "synaptic-root.desktop"})
+        facts.dpkgOwners[dir + file] =
+            std::string(file).substr(0, std::string(file).find_first_of("-."));
+    facts.dpkgOwners[dir + "org.gimp.GIMP.desktop"] = "gimp";
+    for (const char* package : {"bleachbit", "gimp", "synaptic"})
+        facts.dpkgPackages[package] = {"1", 1, "M", true, false};
+    std::vector<ListedEntry> entries{
+        entryAt(dir + "bleachbit-root.desktop", "BleachBit (as root)"),
+        entryAt(dir + "bleachbit.desktop", "BleachBit"), entryAt(dir + "gimp.desktop", "GIMP"),
+        entryAt(dir + "org.gimp.GIMP.desktop", "GNU Image Manipulation"),
+        entryAt(dir + "synaptic-root.desktop", "Synaptic")};
+    entries[0].entry.runsAsRoot = true;
+    entries[4].entry.runsAsRoot = true; // a root variant alone still stands for its package
+    std::vector<std::string> names;
+    for (const auto& program : programsOf(entries, facts))
+        names.push_back(program.joined.app.name + " = " + program.joined.app.bundleId);
+    EXPECT_EQ(names, (std::vector<std::string>{"BleachBit = dpkg:bleachbit", "GIMP = dpkg:gimp",
+                                               "Synaptic = dpkg:synaptic"}));
 }
 
 } // namespace

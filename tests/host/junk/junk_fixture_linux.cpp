@@ -33,6 +33,11 @@ JunkFixture::JunkFixture(std::optional<std::string> varFolder) {
     bases.varTemp = var + "/tmp";
     bases.aptArchives = var + "/cache/apt/archives";
     bases.crashFolders = {var + "/crash", var + "/lib/systemd/coredump"};
+    bases.otherPackageCaches = {var + "/cache/dnf", var + "/cache/pacman/pkg"};
+    bases.journalFolders = {var + "/log/journal"};
+    bases.logFolder = var + "/log";
+    bases.snapListing = {"true"};
+    bases.snapsFolder = var + "/lib/snapd/snaps";
     bases.now = static_cast<std::int64_t>(std::time(nullptr)) + 2 * kDay;
     tree.folder("home");
     tree.folder("tmp");

@@ -50,7 +50,8 @@ TEST(JunkScanLinuxTest, ListsEveryCategoryFromItsRootsLargestFirst) {
     using Items = std::vector<std::string>;
     EXPECT_EQ(idsOf(result),
               (Items{"temp", "userCache", "userLogs", "systemCache", "trash", "developer",
-                     "browsers", "crashReports", "thumbnails", "windowsOld"}));
+                     "browsers", "crashReports", "thumbnails", "windowsOld", "journal",
+                     "rotatedLogs", "flatpakCache", "snapRevisions"}));
     EXPECT_EQ(itemsOf(result, "temp"), (Items{"build-dir=700/", "old.log=500", "kept.dat=300"}));
     EXPECT_EQ(itemsOf(result, "userCache"), (Items{"app-cache=1000/", "fontconfig.cache=35"}));
     EXPECT_EQ(itemsOf(result, "userLogs"), (Items{"Xorg.0.log=60", "~/.xsession-errors=40"}));
@@ -176,8 +177,9 @@ TEST(JunkScanLinuxTest, CancelDuringACategoryKeepsWhatWasReachedAndStops) {
     EXPECT_EQ(result.at("count"), Value(std::int64_t{11}));
 }
 
-// Only root may remove downloaded packages: for anyone else the scan says so
-// of the package cache (which then starts unselected), and of nothing else.
+// Only root may remove downloaded packages, the journal, the logs and snap
+// revisions: for anyone else the scan says so of these (which then start
+// unselected), and of nothing else.
 TEST(JunkScanLinuxTest, PackageCacheNeedsAnAdministratorUnlessRunAsRoot) {
     for (const bool root : {false, true}) {
         SCOPED_TRACE(root ? "root" : "user");
@@ -188,8 +190,10 @@ TEST(JunkScanLinuxTest, PackageCacheNeedsAnAdministratorUnlessRunAsRoot) {
         const ValueMap result = fixture.scan(recording.context());
         for (const Value& category : result.at("categories").as<ValueList>()) {
             SCOPED_TRACE(category["id"].as<std::string>());
-            EXPECT_EQ(category["needsAdmin"],
-                      Value(!root && category["id"] == Value("systemCache")));
+            const std::string id = category["id"].as<std::string>();
+            const bool adminOnly = id == "systemCache" || id == "journal" || id == "rotatedLogs" ||
+                                   id == "snapRevisions";
+            EXPECT_EQ(category["needsAdmin"], Value(!root && adminOnly));
         }
     }
     EXPECT_EQ(currentXdgJunkBases().runsAsRoot, ::geteuid() == 0);

@@ -81,3 +81,41 @@ TEST(ChildProcessTest, CapturesOutputAndExitCode) {
 }
 
 } // namespace
+
+// The command runs only when a plan made right before it takes exactly the
+// packages the user confirmed: planned on the real machine, simulation only
+// (the test's command removes a marker file, never a package).
+TEST(UninstallLinuxTest, RemovalGoesOnlyWithTheConfirmedPlan) {
+    if (!dpkgAvailable()) GTEST_SKIP() << "dpkg-query is not installed";
+    const std::string key = "dpkg:clang-format-14";
+    const RemovalPlan plan = planRemoval(key);
+    if (plan.others.empty()) GTEST_SKIP() << "clang-format is not installed";
+    EXPECT_EQ(plan.refusal, "");
+    const std::vector<std::string> tooFew(plan.others.begin() + 1, plan.others.end());
+    std::vector<std::string> tooMany = plan.others;
+    tooMany.push_back("bash");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"dpkg:dpkg", {}}, // essential: refused whatever was confirmed
+        {key, {}},
+        {key, tooFew},
+        {key, tooMany},
+    };
+    ServiceContext context([](std::function<void()>) {}, steadyClockNanos);
+    for (const auto& [program, confirmed] : cases) {
+        SCOPED_TRACE(program + " with " + std::to_string(confirmed.size()) + " confirmed");
+        TempTree tree;
+        const std::string marker = tree.text("marker");
+        tree.file("marker", 1);
+        ValueList packages;
+        for (const auto& name : confirmed)
+            packages.emplace_back(name);
+        const ValueMap result =
+            uninstallApp(context, Args(ValueMap{{"command", "rm -f -- " + marker},
+                                                {"regKey", program},
+                                                {"packages", std::move(packages)}}));
+        EXPECT_EQ(result.at("error"), Value("not_confirmed"));
+        EXPECT_TRUE(std::filesystem::exists(marker));
+    }
+    EXPECT_EQ(removalCommand(key, plan, "pkexec dpkg --remove -- clang-format-14"),
+              "pkexec dpkg --remove -- clang-format-14 " + plan.others.front());
+}

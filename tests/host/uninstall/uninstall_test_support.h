@@ -15,7 +15,7 @@ namespace orvane::test {
 std::string markerRemovalCommand(TempTree& tree, const std::string& marker);
 
 // The key of a program that stays installed while the object lives: an
-// uninstall entry of the test's own on Windows, the dpkg package on Linux.
+// uninstall entry of the test's own on Windows, a package nothing depends on on Linux.
 // Empty when the platform has none to offer.
 class InstalledProgram {
   public:

@@ -15,9 +15,11 @@ std::string markerRemovalCommand(TempTree& tree, const std::string& marker) {
 
 struct InstalledProgram::Entry {};
 
+// A package the build installs that nothing depends on and the system does
+// not need, so that its removal plan allows the removal.
 InstalledProgram::InstalledProgram() {
-    const auto dpkg = host::platform::runAndCapture({"dpkg-query", "-W", "--", "dpkg"});
-    if (dpkg.exitCode == 0) m_key = "dpkg:dpkg";
+    const auto dpkg = host::platform::runAndCapture({"dpkg-query", "-W", "--", "hyperfine"});
+    if (dpkg.exitCode == 0) m_key = "dpkg:hyperfine";
 }
 
 InstalledProgram::~InstalledProgram() = default;

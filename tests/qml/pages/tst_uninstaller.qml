@@ -110,6 +110,7 @@ Item {
         function init() {
             SettingsNotifier.setConfirmDeletes(false);
             SettingsNotifier.setToTrash(false);
+            Host.answer("planUninstall", { ok: true, packages: [], refusal: "", refusedBy: "" });
         }
 
         // Runs first, while the list has never loaded.
@@ -231,7 +232,58 @@ Item {
                   text: "Could not launch the uninstaller" },
                 { tag: "failed paths", reply: { ok: false, error: "", freed: 0, failed: ["/a", "/b"] },
                   text: I18n.tr("common.failedCount", { count: "2" }) },
+                { tag: "plan changed", reply: { ok: false, error: "not_confirmed", freed: 0, failed: [] },
+                  text: I18n.tr("apps.planChanged") },
             ];
+        }
+
+        // Every other package the removal takes is in the question, and only
+        // a confirmed question sends exactly those packages.
+        function test_packagesThatGoWithTheProgramAreShownFirst() {
+            const page = openPage();
+            openProgram(page, "dpkg:firefox", []);
+            const others = ["firefox-l10n", "firefox-plugins", "webext-ublock", "mozplugger", "xul-ext-a",
+                            "xul-ext-b", "xul-ext-c"];
+            Host.answer("planUninstall", { ok: true, packages: others, refusal: "", refusedBy: "" });
+            Host.answer("uninstallApp", { ok: false, error: "still_installed", freed: 0, failed: [] });
+            const calls = Host.callCount("uninstallApp");
+            mouseClick(child(panel(page), "uninstallButton"));
+            let list;
+            tryVerify(() => (list = overlayChild("alsoList")) !== null && list.height > 0);
+            compare(Host.lastArguments("planUninstall").regKey, "dpkg:firefox");
+            compare(list.count, others.length);
+            verify(list.contentHeight > list.height); // the rest is a scroll away, with its bar
+            verify(Find.findText(T.Overlay.overlay, I18n.tr("apps.alsoRemoves", { count: "7" })) !== null);
+            compare(Host.callCount("uninstallApp"), calls);
+
+            mouseClick(overlayChild("deleteButton"));
+            tryVerify(() => Host.callCount("uninstallApp") === calls + 1);
+            compare(Host.lastArguments("uninstallApp").packages, others);
+        }
+
+        function test_refusedRemovalAsksNothingAndSaysWhy_data() {
+            return [
+                { tag: "essential", plan: { ok: true, packages: [], refusal: "essential", refusedBy: "libc6" },
+                  text: I18n.tr("apps.refusedEssential", { name: "Firefox", package: "libc6" }) },
+                { tag: "desktop", plan: { ok: true, packages: [], refusal: "desktop", refusedBy: "gnome-core" },
+                  text: I18n.tr("apps.refusedDesktop", { name: "Firefox", package: "gnome-core" }) },
+                { tag: "manager", plan: { ok: false, packages: [], refusal: "failed", refusedBy: "base-files : Depends: x" },
+                  text: I18n.tr("apps.refusedFailed", { name: "Firefox", reason: "base-files : Depends: x" }) },
+            ];
+        }
+
+        function test_refusedRemovalAsksNothingAndSaysWhy(data) {
+            const page = openPage();
+            openProgram(page, "dpkg:firefox", []);
+            Host.answer("planUninstall", data.plan);
+            const calls = Host.callCount("uninstallApp");
+            mouseClick(child(panel(page), "uninstallButton"));
+            tryVerify(() => child(panel(page), "uninstallError").visible);
+            compare(child(panel(page), "uninstallError").text, data.text);
+            wait(50);
+            compare(overlayChild("deleteButton"), null);
+            compare(Host.callCount("uninstallApp"), calls);
+            verify(child(panel(page), "uninstallButton").pressable);
         }
 
         function test_failedUninstallKeepsItsTextInThePanel(data) {
