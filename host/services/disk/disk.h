@@ -9,9 +9,9 @@
 // "children"}: at most 40 children, largest first, then an "other" node
 // named "…" holding the size of the rest) with "scanned" (files counted)
 // and "cancelled". A node the user's keep-list (or the call's "exclude")
-// keeps carries "kept": true; it is counted all the same. Progress: task "disk" on every 2000th file, then one
-// forced record with an empty path.
-// Reads only: no file is opened, nothing is changed.
+// keeps carries "kept": true; it is counted all the same. Progress: task "disk" on every 2000th
+// file, then one forced record with an empty path. Reads only: no file is opened, nothing is
+// changed.
 
 #include "../../args.h"
 #include "../../service_context.h"
