@@ -64,7 +64,7 @@ CASES = [
     dict(page="apps", state="apps-error", figures=[]),
     dict(page="optimize", state="optimize-pressure",
          figures=["89%", "14.8 GB / 16.6 GB", "firefox-esr, 2.4 GB", "Nextcloud"], progress=True),
-    dict(page="settings", figures=["Open history", "Minimum size of large files"]),
+    dict(page="settings", figures=["Ask before deleting", "Open history"]),
     # Scrolled to its foot, the page's heading is out of sight.
     dict(page="settings", state="settings-foot", figures=["Total space freed"], headings=0),
     dict(page="about", figures=["Version 1.0.0", "Orvane Project"]),

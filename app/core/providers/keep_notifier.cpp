@@ -17,8 +17,12 @@ KeepNotifier* KeepNotifier::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
+// A list that cannot be read is no news to toast: the scans read it
+// themselves, and Settings shows what was read last.
 void KeepNotifier::reload() {
-    m_bridge.keepList(this, [this](const Outcome<KeepList>& outcome) { take(outcome); });
+    m_bridge.keepList(this, [this](const Outcome<KeepList>& outcome) {
+        if (outcome.ok() && outcome.value().ok) take(outcome);
+    });
 }
 
 void KeepNotifier::keep(const QString& path) {

@@ -6,11 +6,11 @@
 // QML singleton KeepNotifier). reload() reads the list again (Settings asks
 // when it opens, the scan pages after each scan, so that a hand edit is
 // seen). keep(path) adds a path (keepPickedFolder() one the user picks),
-// remove(rule) takes a rule off; each answer
-// replaces the list. A change that failed arrives once through
-// failed(message); lines of the file that are no rule arrive through
-// problemsFound(lines) the first time that set of lines is read, not at
-// every reload. setState is the one writer.
+// remove(rule) takes a rule off; each answer replaces the list. A change
+// that failed arrives once through failed(message); a reload that failed
+// changes nothing and says nothing. Lines of the file that are no rule
+// arrive through problemsFound(lines) the first time that set of lines is
+// read, not at every reload. setState is the one writer.
 
 #include "core/native/keep_list.h"
 #include "core/native/outcome.h"

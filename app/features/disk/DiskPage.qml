@@ -74,13 +74,17 @@ Item {
             Loader {
                 objectName: "resultBannerSlot"
                 Layout.fillWidth: true
-                active: page.bannerVisible && (diskModel.lastFreed > 0 || diskModel.lastFailed > 0)
+                active: (diskModel.lastFreed, diskModel.lastFailed, diskModel.bannerShown(page.bannerVisible))
                 visible: active
 
                 sourceComponent: ResultBanner {
                     objectName: "resultBanner"
                     freed: diskModel.lastFreed
                     failed: diskModel.lastFailed
+                    headline: diskModel.bannerHeadline
+                    note: diskModel.bannerNote
+                    undoAction: diskModel.canUndo ? () => diskModel.undo() : null
+                    undoBusy: diskModel.restoring
                     closeAction: () => page.bannerVisible = false
                 }
             }

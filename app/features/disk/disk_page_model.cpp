@@ -6,6 +6,7 @@
 #include "core/providers/disk_notifier.h"
 #include "core/providers/keep_notifier.h"
 #include "disk_rules.h"
+#include "features/scan_page/scan_page_rules.h"
 #include "widgets/ui/ui_rules.h"
 
 #include <QColor>
@@ -46,7 +47,7 @@ DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
         emit changed();
     });
     for (auto figures : {&DiskNotifier::selectedChanged, &DiskNotifier::lastFreedChanged,
-                         &DiskNotifier::lastFailedChanged})
+                         &DiskNotifier::lastFailedChanged, &DiskNotifier::undoChanged})
         connect(&disk, figures, this, &DiskPageModel::changed);
     connect(&disk, &DiskNotifier::deleteFinished, this, [this](const DeleteResult& result) {
         if (!m_deleting) return;
@@ -55,6 +56,7 @@ DiskPageModel::DiskPageModel(QObject* parent) : QObject(parent) {
         emit changed();
         emit cleaned(result.toVariant());
     });
+    connect(&disk, &DiskNotifier::undoFinished, this, [this] { m_undoing = false; });
     connect(&I18n::instance(), &I18n::localeChanged, this, &DiskPageModel::changed);
     takeResult();
 
@@ -76,7 +78,7 @@ void DiskPageModel::takeResult() {
     const auto& result = diskState().result;
     if (!result) return;
     QStringList opened;
-    if (m_deleting || m_keeping)
+    if (m_deleting || m_keeping || m_undoing)
         for (size_t i = 1; i < m_stack.size(); ++i)
             opened.append(m_stack[i]->path);
     else
@@ -283,6 +285,42 @@ qint64 DiskPageModel::lastFreed() const {
 
 qint64 DiskPageModel::lastFailed() const {
     return diskState().lastFailed;
+}
+
+QString DiskPageModel::bannerHeadline() const {
+    const auto& state = diskState();
+    return scan_page::keptNewsLeads(state.lastFreed, state.lastFailed)
+               ? scan_page::keptNewsText(texts(), state.lastKept, state.lastKeptBytes,
+                                         state.lastRestored)
+               : QString();
+}
+
+QString DiskPageModel::bannerNote() const {
+    const auto& state = diskState();
+    return scan_page::keptNewsLeads(state.lastFreed, state.lastFailed)
+               ? QString()
+               : scan_page::keptNewsText(texts(), state.lastKept, state.lastKeptBytes,
+                                         state.lastRestored);
+}
+
+bool DiskPageModel::canUndo() const {
+    return diskState().canUndo();
+}
+
+bool DiskPageModel::restoring() const {
+    return diskState().restoring;
+}
+
+bool DiskPageModel::bannerShown(bool bannerVisible) const {
+    const auto& state = diskState();
+    return scan_page::bannerShown(state.lastFreed, state.lastFailed, state.lastKept,
+                                  state.lastRestored, bannerVisible);
+}
+
+void DiskPageModel::undo() {
+    if (!canUndo()) return;
+    m_undoing = true;
+    DiskNotifier::instance().undoLastDelete();
 }
 
 bool DiskPageModel::canSelect(int index) const {

@@ -57,6 +57,12 @@ class DiskPageModel : public QObject {
     // The last deletion's figures for the result banner.
     Q_PROPERTY(qint64 lastFreed READ lastFreed NOTIFY changed)
     Q_PROPERTY(qint64 lastFailed READ lastFailed NOTIFY changed)
+    // A deletion that kept its items in the bin: what the banner says of
+    // them (in place of the freed message, or under it), and its undo.
+    Q_PROPERTY(QString bannerHeadline READ bannerHeadline NOTIFY changed)
+    Q_PROPERTY(QString bannerNote READ bannerNote NOTIFY changed)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
+    Q_PROPERTY(bool restoring READ restoring NOTIFY changed)
     // The list beside the map, and the map's colours by file kind rather
     // than by place; both the page's own.
     Q_PROPERTY(bool listShown READ listShown WRITE setListShown NOTIFY colouringChanged)
@@ -89,6 +95,14 @@ class DiskPageModel : public QObject {
     bool cleaning() const;
     qint64 lastFreed() const;
     qint64 lastFailed() const;
+    QString bannerHeadline() const;
+    QString bannerNote() const;
+    bool canUndo() const;
+    bool restoring() const;
+    Q_INVOKABLE bool bannerShown(bool bannerVisible) const;
+    // Puts back what the last kept deletion left in the bin; the opened
+    // folders stay open.
+    Q_INVOKABLE void undo();
     bool listShown() const { return m_listShown; }
     void setListShown(bool shown);
     bool byKind() const { return m_byKind; }
@@ -155,6 +169,7 @@ class DiskPageModel : public QObject {
     QSet<QString> m_failed;
     bool m_deleting = false;
     bool m_keeping = false;
+    bool m_undoing = false;
     bool m_listShown = true;
     bool m_byKind = false;
     std::shared_ptr<const DiskNode> m_tree;

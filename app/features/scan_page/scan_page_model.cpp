@@ -125,20 +125,8 @@ bool ScanPageModel::bannerShown(qint64 lastFreed, qint64 lastFailed, bool banner
 }
 
 QString ScanPageModel::keptNewsText() const {
-    const Translations& texts = I18n::instance().texts();
-    switch (scan_page::keptNews(m_tool.lastKept(), m_tool.lastRestored())) {
-    case scan_page::KeptNews::Kept:
-        return texts.trPlatform(
-            QStringLiteral("common.keptInTrash"),
-            {{QStringLiteral("count"), fmtCount(texts, m_tool.lastKept())},
-             {QStringLiteral("size"), fmtBytes(texts, m_tool.lastKeptBytes())}});
-    case scan_page::KeptNews::Restored:
-        return texts.tr(QStringLiteral("common.restoredCount"),
-                        {{QStringLiteral("count"), fmtCount(texts, m_tool.lastRestored())}});
-    case scan_page::KeptNews::None:
-        break;
-    }
-    return {};
+    return scan_page::keptNewsText(I18n::instance().texts(), m_tool.lastKept(),
+                                   m_tool.lastKeptBytes(), m_tool.lastRestored());
 }
 
 QString ScanPageModel::bannerHeadline() const {

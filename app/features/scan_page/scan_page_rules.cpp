@@ -1,5 +1,7 @@
 #include "scan_page_rules.h"
 
+#include "core/format/format.h"
+
 namespace orvane::app::scan_page {
 
 bool hasResults(const PageFacts& facts) {
@@ -29,6 +31,21 @@ KeptNews keptNews(qint64 kept, qint64 restored) {
 
 bool keptNewsLeads(qint64 lastFreed, qint64 lastFailed) {
     return lastFreed <= 0 && lastFailed <= 0;
+}
+
+QString keptNewsText(const Translations& texts, qint64 kept, qint64 keptBytes, qint64 restored) {
+    switch (keptNews(kept, restored)) {
+    case KeptNews::Kept:
+        return texts.trPlatform(QStringLiteral("common.keptInTrash"),
+                                {{QStringLiteral("count"), fmtCount(texts, kept)},
+                                 {QStringLiteral("size"), fmtBytes(texts, keptBytes)}});
+    case KeptNews::Restored:
+        return texts.tr(QStringLiteral("common.restoredCount"),
+                        {{QStringLiteral("count"), fmtCount(texts, restored)}});
+    case KeptNews::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace orvane::app::scan_page

@@ -4,6 +4,7 @@
 // scan state: which view its body shows, whether it has results, when its
 // selection bar and its result banner appear. No texts, no state.
 
+#include "core/i18n/translations.h"
 #include "scan_page_body.h"
 
 namespace orvane::app::scan_page {
@@ -36,5 +37,6 @@ bool bannerShown(qint64 lastFreed, qint64 lastFailed, qint64 kept, qint64 restor
 enum class KeptNews { None, Kept, Restored };
 KeptNews keptNews(qint64 kept, qint64 restored);
 bool keptNewsLeads(qint64 lastFreed, qint64 lastFailed);
+QString keptNewsText(const Translations& texts, qint64 kept, qint64 keptBytes, qint64 restored);
 
 } // namespace orvane::app::scan_page

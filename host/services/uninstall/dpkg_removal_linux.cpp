@@ -63,9 +63,9 @@ struct PackageRole {
 
 std::map<std::string, PackageRole, std::less<>> packageRoles(const std::vector<std::string>& names,
                                                              const DpkgDatabase& database) {
-    std::vector<std::string> argv{"dpkg-query", "--admindir=" + database.adminDir, "-W",
-                                  "-f=${binary:Package}\\t${Essential}\\t${Priority}\\t"
-                                  "${Section}\\n",
+    constexpr const char* kFields =
+        "-f=${binary:Package}\\t${Essential}\\t${Priority}\\t${Section}\\n";
+    std::vector<std::string> argv{"dpkg-query", "--admindir=" + database.adminDir, "-W", kFields,
                                   "--"};
     argv.insert(argv.end(), names.begin(), names.end());
     const std::string output = platform::runAndCapture(argv).standardOutput;

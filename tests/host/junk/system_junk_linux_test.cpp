@@ -28,7 +28,7 @@ std::string archivedJournal(const char* prefix, std::int64_t now, std::int64_t d
                             unsigned sequence) {
     char tail[40];
     std::snprintf(tail, sizeof tail, "%016x-%016llx", sequence,
-                  static_cast<unsigned long long>((now - daysOld * kDay) * 1000000));
+                  static_cast<unsigned long long>(now - daysOld * kDay) * 1000000ULL);
     return std::string(prefix) + "@0123456789abcdef0123456789abcdef-" + tail + ".journal";
 }
 
@@ -36,7 +36,7 @@ std::string archivedJournal(const char* prefix, std::int64_t now, std::int64_t d
 std::string corruptJournal(std::int64_t now, std::int64_t daysOld) {
     char tail[40];
     std::snprintf(tail, sizeof tail, "%016llx-00000000000000ff",
-                  static_cast<unsigned long long>((now - daysOld * kDay) * 1000000));
+                  static_cast<unsigned long long>(now - daysOld * kDay) * 1000000ULL);
     return std::string("system@") + tail + ".journal~";
 }
 

@@ -252,6 +252,39 @@ Item {
             compare(DiskNotifier.selected, []);
         }
 
+        // Kept in the bin: the banner says so and its Undo puts the items
+        // back, the map showing them again where they were.
+        function test_keptDeletionIsUndoneFromTheBanner() {
+            SettingsNotifier.setConfirmDeletes(false);
+            SettingsNotifier.setToTrash(true);
+            SettingsNotifier.setKeepInTrash(true);
+            const page = analyzedPage();
+            const map = treemap(page);
+            const tile = tileOf(page, 2);
+            mouseClick(map, tile.x + 5, tile.y + 5, Qt.LeftButton, Qt.ControlModifier);
+            compare(DiskNotifier.selected, ["/home/u/notes.txt"]);
+            Host.answer("deleteItems", { ok: true, error: "", freed: 0, failed: [],
+                                         inTrash: ["/home/u/notes.txt"], inTrashBytes: 500 });
+            mouseClick(child(page, "selectionAction"));
+            tryCompare(DiskNotifier, "status", ScanStatus.Done);
+            compare(Host.lastArguments("deleteItems").keepInTrash, true);
+            tryVerify(() => child(page, "resultBanner") !== null);
+            tryVerify(() => map.tiles.length === 5);
+            Host.answer("restoreItems", { ok: true, error: "", restored: ["/home/u/notes.txt"],
+                                          restoredBytes: 500, conflict: [], gone: [], failed: [] });
+            const restores = Host.callCount("restoreItems");
+            const undo = child(page, "undoButton");
+            tryCompare(child(page, "resultBanner"), "opacity", 1);
+            undo.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryVerify(() => Host.callCount("restoreItems") === restores + 1);
+            compare(Host.lastArguments("restoreItems").run, Host.lastArguments("deleteItems").run);
+            tryVerify(() => map.tiles.length === 6);
+            compare(DiskNotifier.root.size, 10001);
+            SettingsNotifier.setKeepInTrash(false);
+            SettingsNotifier.setToTrash(false);
+        }
+
         function test_deleteKeyAndMenuDeleteAskFirst() {
             SettingsNotifier.setConfirmDeletes(true);
             const page = analyzedPage();
