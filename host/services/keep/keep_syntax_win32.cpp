@@ -1,5 +1,7 @@
-#include "../../text_case.h"
+#include "../../platform/win32/text.h"
 #include "keep_syntax.h"
+
+#include <windows.h>
 
 namespace orvane::host::services::keep_syntax {
 
@@ -14,9 +16,16 @@ bool isAnchored(std::string_view rule) {
     return drive || (rule.size() > 2 && isSeparator(rule[0]) && isSeparator(rule[1]));
 }
 
-// The shell compares names without regard to case.
+// Names compare as the file system does, without regard to case in any
+// script: the invariant locale's lower case, not the C library's, which
+// knows only ASCII.
 std::string comparable(std::string_view name) {
-    return toLowerText(name);
+    std::wstring wide = platform::toUtf16(name);
+    if (wide.empty()) return {};
+    const int length = static_cast<int>(wide.size());
+    LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, wide.data(), length, wide.data(), length,
+                  nullptr, nullptr, 0);
+    return platform::toUtf8(wide);
 }
 
 } // namespace orvane::host::services::keep_syntax
