@@ -146,11 +146,10 @@ void FilesJourneyTest::alwaysKeepAFileFromTheLargeFiles() {
     m_window.pointAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
     QQuickItem* keep = WindowDriver::findIn(row, "keepButton");
     QTRY_COMPARE(keep->opacity(), 1.0);
-    QSignalSpy kept(&app::KeepNotifier::instance(), &app::KeepNotifier::changed);
     m_window.click(keep);
     QTRY_VERIFY(!rowOf(backup));
-    QVERIFY(kept.wait(10000));
-    QCOMPARE(app::KeepNotifier::instance().rules(), QStringList{backup});
+    // The host's answer may come while the row is still leaving.
+    QTRY_COMPARE_WITH_TIMEOUT(app::KeepNotifier::instance().rules(), QStringList{backup}, 10000);
 
     m_window.click(WindowDriver::findIn(page, "rescanButton"));
     QTRY_COMPARE_WITH_TIMEOUT(large.status(), app::ScanStatus::Done, 20000);
