@@ -32,23 +32,17 @@ std::string textOf(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
-
 ValueMap describe(const std::string& path, const std::string& text, const std::string& home) {
     const KeepRules parsed = KeepRules::parse(text, home);
     ValueList rules;
     const std::vector<std::string> lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = trimmed(lines[i]);
+        const std::string_view line = keepLineText(lines[i]);
         const auto number = static_cast<std::int64_t>(i + 1);
         const bool problem = std::any_of(parsed.problems().begin(), parsed.problems().end(),
                                          [&](const KeepProblem& p) { return p.line == number; });
         if (line.empty() || line.starts_with('#') || problem) continue;
-        rules.push_back(ValueMap{{"line", number}, {"text", line}});
+        rules.push_back(ValueMap{{"line", number}, {"text", std::string(line)}});
     }
     return ValueMap{{"ok", true},
                     {"path", path},
@@ -89,8 +83,9 @@ ValueMap keepAddAt(const std::string& path, const std::string& home,
         // A rule is a line of its own: a line break would make two.
         if (!platform::isUsablePath(added) || added.find_first_of("\r\n") != std::string::npos)
             continue;
-        const bool present = std::any_of(lines.begin(), lines.end(),
-                                         [&](const std::string& l) { return trimmed(l) == added; });
+        const bool present = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return keepLineText(l) == added;
+        });
         if (!present) lines.push_back(added);
     }
     if (!writeKeepList(path, textOf(lines))) return failure("cannot write " + path);
@@ -103,7 +98,7 @@ ValueMap keepRemoveAt(const std::string& path, const std::string& home,
     if (!text) return failure("cannot read " + path);
     std::vector<std::string> lines = linesOf(*text);
     std::erase_if(lines, [&](const std::string& line) {
-        return std::find(rules.begin(), rules.end(), trimmed(line)) != rules.end();
+        return std::find(rules.begin(), rules.end(), keepLineText(line)) != rules.end();
     });
     if (!writeKeepList(path, textOf(lines))) return failure("cannot write " + path);
     return describe(path, textOf(lines), home);

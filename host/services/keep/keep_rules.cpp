@@ -10,13 +10,6 @@ namespace {
 
 constexpr std::string_view kAnyFolders = "**";
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 bool hasSeparator(std::string_view text) {
     return std::any_of(text.begin(), text.end(), keep_syntax::isSeparator);
 }
@@ -57,6 +50,13 @@ bool matchesFrom(const std::vector<std::string>& rule, std::size_t ri,
 }
 
 } // namespace
+
+std::string_view keepLineText(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
 
 std::vector<std::string> keepNames(std::string_view path) {
     std::vector<std::string> names;
@@ -113,7 +113,7 @@ void KeepRules::add(std::string_view rule, const std::string& home) {
 }
 
 void KeepRules::addLine(std::string_view line, int number, const std::string& home) {
-    const std::string_view text = trimmed(line);
+    const std::string_view text = keepLineText(line);
     if (text.empty() || text.starts_with('#')) return;
     const auto expanded = withHome(text, home);
     const bool nameOnly = expanded && !hasSeparator(*expanded);

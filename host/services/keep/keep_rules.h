@@ -65,6 +65,9 @@ class KeepRules {
 // comparing; "" parts (repeated separators) are dropped.
 std::vector<std::string> keepNames(std::string_view path);
 
+// A line of the list as a rule reads it: without its surrounding blanks.
+std::string_view keepLineText(std::string_view line);
+
 // "*" and "?" within one name.
 bool nameMatches(std::string_view pattern, std::string_view name);
 
