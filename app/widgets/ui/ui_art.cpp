@@ -41,7 +41,9 @@ QUrl UiArt::iconSource(const QString& name, const QVariantList& colors) const {
 }
 
 bool UiArt::mirrorsInRtl(const QString& name) const {
-    return name == QLatin1String("chevron_right") || name == QLatin1String("arrow_forward");
+    // Arrows that point along the reading direction; Undo turns back against it.
+    return name == QLatin1String("chevron_right") || name == QLatin1String("arrow_forward") ||
+           name == QLatin1String("undo");
 }
 
 QUrl UiArt::glowSource(double radius, double sigma, const QVariant& color) const {

@@ -31,7 +31,8 @@ class UiArt : public QObject {
 
     // One colour tints the icon; several paint it with a gradient.
     Q_INVOKABLE QUrl iconSource(const QString& name, const QVariantList& colors) const;
-    // Icons that point along the reading direction turn over in Persian.
+    // Icons that point along (or, as Undo, against) the reading direction
+    // turn over in Persian.
     Q_INVOKABLE bool mirrorsInRtl(const QString& name) const;
 
     Q_INVOKABLE QUrl glowSource(double radius, double sigma, const QVariant& color) const;
