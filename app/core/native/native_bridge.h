@@ -115,9 +115,6 @@ class NativeBridge : public QObject {
     Q_INVOKABLE int requestHomeDir();
     Q_INVOKABLE int requestPickFolder();
     Q_INVOKABLE int requestAppLeftovers(const orvane::app::AppInfo& app);
-    Q_INVOKABLE int requestUninstallApp(const orvane::app::AppInfo& app,
-                                        const QStringList& packages, const QStringList& paths,
-                                        bool toTrash, bool keepInTrash);
     Q_INVOKABLE int requestOptimizeMemory();
 
   signals:

@@ -50,14 +50,6 @@ int NativeBridge::requestAppLeftovers(const AppInfo& app) {
     return request;
 }
 
-int NativeBridge::requestUninstallApp(const AppInfo& app, const QStringList& packages,
-                                      const QStringList& paths, bool toTrash, bool keepInTrash) {
-    const int request = ++m_lastRequest;
-    const DeletionMode mode{toTrash, toTrash && keepInTrash, {}, DeletionMode::newRun()};
-    uninstallApp(this, app, packages, paths, mode, replyTo<DeleteResult>(request));
-    return request;
-}
-
 int NativeBridge::requestOptimizeMemory() {
     const int request = ++m_lastRequest;
     optimizeMemory(this, replyTo<MemoryOptimizeResult>(request));
