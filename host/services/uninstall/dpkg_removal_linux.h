@@ -38,4 +38,11 @@ struct DpkgDatabase {
 // package or a desktop metapackage.
 RemovalPlan planDpkgRemoval(const std::string& package, const DpkgDatabase& database);
 
+// The plan for a removal that takes `removed` (package names, `package`
+// among them): refused when one of them is essential or required or a
+// desktop metapackage by the dpkg database (none is on a system without
+// dpkg), else the others.
+RemovalPlan checkRemovals(const std::vector<std::string>& removed, const std::string& package,
+                          const DpkgDatabase& database);
+
 } // namespace orvane::host::services

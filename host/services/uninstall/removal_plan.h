@@ -36,6 +36,10 @@ struct RemovalPlan {
     std::vector<std::string> others;
     std::string refusal;
     std::string refusedBy;
+    // What the package manager is handed to remove, the program's own
+    // package included, when it removes through a service (PackageKit's
+    // package ids); empty when a command does the removal.
+    std::vector<std::string> packageIds;
 };
 
 ValueMap toPlanMap(const RemovalPlan& plan);
