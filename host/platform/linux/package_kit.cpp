@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace orvane::host::platform {
@@ -46,47 +47,6 @@ struct Transaction {
     bool finished = false;
 };
 
-std::string readText(sd_bus_message* message) {
-    const char* text = nullptr;
-    return sd_bus_message_read(message, "s", &text) > 0 && text ? text : "";
-}
-
-void readDetails(sd_bus_message* message, Transaction& transaction) {
-    if (sd_bus_message_enter_container(message, 'a', "{sv}") <= 0) return;
-    std::string id;
-    std::uint64_t size = 0;
-    while (sd_bus_message_enter_container(message, 'e', "sv") > 0) {
-        const std::string key = readText(message);
-        const char* contents = nullptr;
-        char type = 0;
-        sd_bus_message_peek_type(message, &type, &contents);
-        const std::string_view inner = contents ? contents : "";
-        if (key == "package-id" && inner == "s") {
-            sd_bus_message_enter_container(message, 'v', "s");
-            id = readText(message);
-            sd_bus_message_exit_container(message);
-        } else if (key == "size" && inner == "t") {
-            sd_bus_message_read(message, "v", "t", &size);
-        } else {
-            sd_bus_message_skip(message, "v");
-        }
-        sd_bus_message_exit_container(message);
-    }
-    if (!id.empty()) transaction.result.sizes[id] = static_cast<std::int64_t>(size);
-}
-
-void readFiles(sd_bus_message* message, Transaction& transaction) {
-    const std::string id = readText(message);
-    char** list = nullptr;
-    if (sd_bus_message_read_strv(message, &list) < 0 || !list) return;
-    auto& files = transaction.result.files[id];
-    for (char** file = list; *file; ++file) {
-        files.emplace_back(*file);
-        free(*file); // NOLINT(cppcoreguidelines-no-malloc): sd-bus hands over malloc'd text
-    }
-    free(list); // NOLINT(cppcoreguidelines-no-malloc)
-}
-
 int onSignal(sd_bus_message* message, void* data, sd_bus_error*) {
     auto& transaction = *static_cast<Transaction*>(data);
     const std::string_view member = sd_bus_message_get_member(message);
@@ -98,10 +58,6 @@ int onSignal(sd_bus_message* message, void* data, sd_bus_error*) {
             package.id = id;
             transaction.result.packages.push_back(std::move(package));
         }
-    } else if (member == "Details") {
-        readDetails(message, transaction);
-    } else if (member == "Files") {
-        readFiles(message, transaction);
     } else if (member == "ErrorCode") {
         std::uint32_t code = 0;
         const char* details = nullptr;
@@ -159,15 +115,9 @@ PackageKitResult runTransaction(sd_bus* bus, const char* method, const Append& a
     const Slot slot(rawSlot);
     if (code < 0) return failure("D-Bus error " + std::to_string(-code));
 
-    BusError hintError;
-    sd_bus_message* hintReply = nullptr;
-    const char* hints[] = {"interactive=true", nullptr};
-    code = sd_bus_message_new_method_call(bus, &raw, kService, transactionPath.c_str(),
-                                          kTransaction, "SetHints");
-    Message hintCall(raw);
-    if (code >= 0) code = sd_bus_message_append_strv(hintCall.get(), const_cast<char**>(hints));
-    if (code >= 0) code = sd_bus_call(bus, hintCall.get(), 0, &hintError.error, &hintReply);
-    Message(hintReply).reset();
+    // A removal may ask the user to authenticate (polkit's dialog).
+    sd_bus_call_method(bus, kService, transactionPath.c_str(), kTransaction, "SetHints", nullptr,
+                       nullptr, "as", 1, "interactive=true");
 
     code = sd_bus_message_new_method_call(bus, &raw, kService, transactionPath.c_str(),
                                           kTransaction, method);
@@ -245,28 +195,6 @@ PackageKitResult PackageKit::resolveInstalled(const std::vector<std::string>& na
     return runTransaction(m_bus, "Resolve", [&](sd_bus_message* call) {
         const int code = sd_bus_message_append(call, "t", kFilterInstalled);
         return code < 0 ? code : sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
-    });
-}
-
-PackageKitResult PackageKit::searchInstalledFiles(const std::vector<std::string>& paths) {
-    const auto list = strv(paths);
-    return runTransaction(m_bus, "SearchFiles", [&](sd_bus_message* call) {
-        const int code = sd_bus_message_append(call, "t", kFilterInstalled);
-        return code < 0 ? code : sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
-    });
-}
-
-PackageKitResult PackageKit::filesOf(const std::vector<std::string>& ids) {
-    const auto list = strv(ids);
-    return runTransaction(m_bus, "GetFiles", [&](sd_bus_message* call) {
-        return sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
-    });
-}
-
-PackageKitResult PackageKit::detailsOf(const std::vector<std::string>& ids) {
-    const auto list = strv(ids);
-    return runTransaction(m_bus, "GetDetails", [&](sd_bus_message* call) {
-        return sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
     });
 }
 

@@ -8,7 +8,6 @@
 // `error`, with the daemon's words.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +28,9 @@ struct PackageKitPackage {
 };
 
 struct PackageKitResult {
-    bool ok = false;                           // the transaction finished with success
-    std::string error;                         // why not: the daemon's or the bus's words
-    std::vector<PackageKitPackage> packages;   // Package signals, in order
-    std::map<std::string, std::int64_t> sizes; // Details: package id -> bytes
-    std::map<std::string, std::vector<std::string>> files; // Files: package id -> paths
+    bool ok = false;                         // the transaction finished with success
+    std::string error;                       // why not: the daemon's or the bus's words
+    std::vector<PackageKitPackage> packages; // Package signals, in order
 };
 
 class PackageKit {
@@ -48,10 +45,6 @@ class PackageKit {
 
     // The installed packages of these names.
     PackageKitResult resolveInstalled(const std::vector<std::string>& names);
-    // The installed packages that own these files.
-    PackageKitResult searchInstalledFiles(const std::vector<std::string>& paths);
-    PackageKitResult filesOf(const std::vector<std::string>& ids);
-    PackageKitResult detailsOf(const std::vector<std::string>& ids);
     // Removes exactly these packages, or with `simulate` only tells, as
     // Package signals of info kRemoving, every package the removal of these
     // would take. A real removal never takes others (no dependants are

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -174,18 +175,15 @@ class PrivatePackageKit : public ::testing::Test {
     pid_t m_bus = -1;
 };
 
-TEST_F(PrivatePackageKit, ResolvesAnInstalledPackageWithItsVersionAndSize) {
+TEST_F(PrivatePackageKit, ResolvesOnlyInstalledPackagesWithTheirVersions) {
     platform::PackageKit packageKit;
     ASSERT_TRUE(packageKit.available());
     const auto resolved = packageKit.resolveInstalled({"orvane-fixture-viewer", "orvane-none"});
     ASSERT_TRUE(resolved.ok) << resolved.error;
     ASSERT_EQ(resolved.packages.size(), 1u);
-    const std::string id = resolved.packages[0].id;
-    EXPECT_EQ(platform::packageIdName(id), "orvane-fixture-viewer");
-    EXPECT_EQ(platform::packageIdVersion(id), "2.0");
-    const auto details = packageKit.detailsOf({id});
-    ASSERT_TRUE(details.ok) << details.error;
-    EXPECT_EQ(details.sizes.at(id), 12 * 1024);
+    EXPECT_EQ(resolved.packages[0].info, platform::package_info::kInstalled);
+    EXPECT_EQ(platform::packageIdName(resolved.packages[0].id), "orvane-fixture-viewer");
+    EXPECT_EQ(platform::packageIdVersion(resolved.packages[0].id), "2.0");
 }
 
 TEST_F(PrivatePackageKit, PlanShowsEveryPackageTheRemovalTakesOrRefuses) {
