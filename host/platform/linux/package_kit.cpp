@@ -47,6 +47,43 @@ struct Transaction {
     bool finished = false;
 };
 
+// Copies and frees the text sd-bus hands over with malloc.
+std::vector<std::string> takeStrv(char** texts) {
+    std::vector<std::string> copied;
+    if (!texts) return copied;
+    for (char** text = texts; *text; ++text) {
+        copied.emplace_back(*text);
+        free(*text); // NOLINT(cppcoreguidelines-no-malloc)
+    }
+    free(texts); // NOLINT(cppcoreguidelines-no-malloc)
+    return copied;
+}
+
+// Details carries a dictionary; only the package id and the size matter.
+void readDetails(sd_bus_message* message, std::map<std::string, std::uint64_t>& sizes) {
+    std::string id;
+    std::uint64_t size = 0;
+    bool sized = false;
+    if (sd_bus_message_enter_container(message, 'a', "{sv}") <= 0) return;
+    while (sd_bus_message_enter_container(message, 'e', "sv") > 0) {
+        const char* key = nullptr;
+        if (sd_bus_message_read(message, "s", &key) <= 0 || !key) return;
+        const std::string_view name = key;
+        if (name == "package-id") {
+            const char* value = nullptr;
+            if (sd_bus_message_read(message, "v", "s", &value) <= 0 || !value) return;
+            id = value;
+        } else if (name == "size") {
+            if (sd_bus_message_read(message, "v", "t", &size) <= 0) return;
+            sized = true;
+        } else if (sd_bus_message_skip(message, "v") < 0) {
+            return;
+        }
+        if (sd_bus_message_exit_container(message) < 0) return;
+    }
+    if (!id.empty() && sized) sizes[id] = size;
+}
+
 int onSignal(sd_bus_message* message, void* data, sd_bus_error*) {
     auto& transaction = *static_cast<Transaction*>(data);
     const std::string_view member = sd_bus_message_get_member(message);
@@ -58,6 +95,18 @@ int onSignal(sd_bus_message* message, void* data, sd_bus_error*) {
             package.id = id;
             transaction.result.packages.push_back(std::move(package));
         }
+    } else if (member == "Files") {
+        PackageKitFiles files;
+        const char* id = nullptr;
+        char** paths = nullptr;
+        if (sd_bus_message_read(message, "s", &id) > 0 && id &&
+            sd_bus_message_read_strv(message, &paths) >= 0) {
+            files.id = id;
+            files.paths = takeStrv(paths);
+            transaction.result.files.push_back(std::move(files));
+        }
+    } else if (member == "Details") {
+        readDetails(message, transaction.result.sizes);
     } else if (member == "ErrorCode") {
         std::uint32_t code = 0;
         const char* details = nullptr;
@@ -143,6 +192,25 @@ PackageKitResult runTransaction(sd_bus* bus, const char* method, const Append& a
     return std::move(transaction.result);
 }
 
+// A query over installed packages only: method(filter, values).
+PackageKitResult installedQuery(sd_bus* bus, const char* method,
+                                const std::vector<std::string>& values) {
+    const auto list = strv(values);
+    return runTransaction(bus, method, [&](sd_bus_message* call) {
+        const int code = sd_bus_message_append(call, "t", kFilterInstalled);
+        return code < 0 ? code : sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
+    });
+}
+
+// A query about packages: method(package_ids).
+PackageKitResult packageQuery(sd_bus* bus, const char* method,
+                              const std::vector<std::string>& ids) {
+    const auto list = strv(ids);
+    return runTransaction(bus, method, [&](sd_bus_message* call) {
+        return sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
+    });
+}
+
 std::string_view field(std::string_view id, size_t index) {
     for (; index > 0; --index) {
         const size_t semicolon = id.find(';');
@@ -180,22 +248,26 @@ bool PackageKit::available() {
         return false;
     Message activatable(raw);
     char** names = nullptr;
-    if (sd_bus_message_read_strv(activatable.get(), &names) < 0 || !names) return false;
-    bool found = false;
-    for (char** name = names; *name; ++name) {
-        found = found || std::string_view(*name) == kService;
-        free(*name); // NOLINT(cppcoreguidelines-no-malloc): sd-bus hands over malloc'd text
-    }
-    free(names); // NOLINT(cppcoreguidelines-no-malloc)
-    return found;
+    if (sd_bus_message_read_strv(activatable.get(), &names) < 0) return false;
+    const std::vector<std::string> activatableNames = takeStrv(names);
+    return std::find(activatableNames.begin(), activatableNames.end(), kService) !=
+           activatableNames.end();
 }
 
 PackageKitResult PackageKit::resolveInstalled(const std::vector<std::string>& names) {
-    const auto list = strv(names);
-    return runTransaction(m_bus, "Resolve", [&](sd_bus_message* call) {
-        const int code = sd_bus_message_append(call, "t", kFilterInstalled);
-        return code < 0 ? code : sd_bus_message_append_strv(call, const_cast<char**>(list.data()));
-    });
+    return installedQuery(m_bus, "Resolve", names);
+}
+
+PackageKitResult PackageKit::searchInstalledFiles(const std::vector<std::string>& paths) {
+    return installedQuery(m_bus, "SearchFiles", paths);
+}
+
+PackageKitResult PackageKit::filesOf(const std::vector<std::string>& ids) {
+    return packageQuery(m_bus, "GetFiles", ids);
+}
+
+PackageKitResult PackageKit::detailsOf(const std::vector<std::string>& ids) {
+    return packageQuery(m_bus, "GetDetails", ids);
 }
 
 PackageKitResult PackageKit::removePackages(const std::vector<std::string>& ids, bool simulate) {

@@ -8,6 +8,7 @@
 // `error`, with the daemon's words.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,17 @@ struct PackageKitPackage {
     std::string id; // "name;version;arch;data"
 };
 
+struct PackageKitFiles {
+    std::string id;
+    std::vector<std::string> paths;
+};
+
 struct PackageKitResult {
-    bool ok = false;                         // the transaction finished with success
-    std::string error;                       // why not: the daemon's or the bus's words
-    std::vector<PackageKitPackage> packages; // Package signals, in order
+    bool ok = false;                            // the transaction finished with success
+    std::string error;                          // why not: the daemon's or the bus's words
+    std::vector<PackageKitPackage> packages;    // Package signals, in order
+    std::vector<PackageKitFiles> files;         // Files signals
+    std::map<std::string, std::uint64_t> sizes; // Details signals: package id -> bytes
 };
 
 class PackageKit {
@@ -45,6 +53,13 @@ class PackageKit {
 
     // The installed packages of these names.
     PackageKitResult resolveInstalled(const std::vector<std::string>& names);
+    // The installed packages that own any of these absolute paths, as
+    // Package signals; which path each one owns is not said.
+    PackageKitResult searchInstalledFiles(const std::vector<std::string>& paths);
+    // The files of each of these packages.
+    PackageKitResult filesOf(const std::vector<std::string>& ids);
+    // The installed size of each of these packages.
+    PackageKitResult detailsOf(const std::vector<std::string>& ids);
     // Removes exactly these packages, or with `simulate` only tells, as
     // Package signals of info kRemoving, every package the removal of these
     // would take. A real removal never takes others (no dependants are

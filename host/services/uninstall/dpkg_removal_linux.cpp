@@ -126,12 +126,15 @@ std::vector<std::string> parseAptRemovals(std::string_view output) {
 bool isDesktopMetapackage(std::string_view name, std::string_view section) {
     const std::string_view bareSection = section.substr(section.rfind('/') + 1);
     if (bareSection != "metapackages" && bareSection != "tasks") return false;
+    return name.find("desktop") != std::string_view::npos || isDesktopSetName(name);
+}
+
+bool isDesktopSetName(std::string_view name) {
     static constexpr std::array<std::string_view, 14> kDesktopSets{
         "gnome",    "gnome-core",    "kde-standard", "kde-full",        "xfce4",
         "lxde",     "lxde-core",     "lxqt",         "lxqt-core",       "mate-core",
         "cinnamon", "cinnamon-core", "budgie-core",  "plasma-workspace"};
-    return name.find("desktop") != std::string_view::npos ||
-           std::find(kDesktopSets.begin(), kDesktopSets.end(), name) != kDesktopSets.end();
+    return std::find(kDesktopSets.begin(), kDesktopSets.end(), name) != kDesktopSets.end();
 }
 
 RemovalPlan planDpkgRemoval(const std::string& package, const DpkgDatabase& database) {

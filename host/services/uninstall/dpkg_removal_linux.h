@@ -27,6 +27,9 @@ std::vector<std::string> parseAptRemovals(std::string_view output);
 // without the desktop they log into.
 bool isDesktopMetapackage(std::string_view name, std::string_view section);
 
+// One of the desktops' own sets by its name alone (gnome-core, xfce4, ...).
+bool isDesktopSetName(std::string_view name);
+
 struct DpkgDatabase {
     std::string adminDir = "/var/lib/dpkg";
     // More apt "-o" settings, that keep apt off the system's own state (tests).

@@ -34,10 +34,39 @@ RemovalPlan failedBecause(std::string why) {
     return plan;
 }
 
+bool isSessionFile(std::string_view path) {
+    for (const std::string_view folder : {"/usr/share/xsessions/", "/usr/share/wayland-sessions/"})
+        if (path.rfind(folder, 0) == 0) return true;
+    return false;
+}
+
+RemovalPlan checkDesktops(platform::PackageKit& packageKit, const std::vector<std::string>& ids,
+                          const std::string& package) {
+    const platform::PackageKitResult files = packageKit.filesOf(ids);
+    if (!files.ok) return failedBecause(files.error);
+    RemovalPlan plan;
+    for (const auto& id : ids) {
+        const std::string name(packageIdName(id));
+        const auto owned = std::find_if(files.files.begin(), files.files.end(),
+                                        [&](const auto& list) { return list.id == id; });
+        const bool installsSession =
+            owned != files.files.end() &&
+            std::any_of(owned->paths.begin(), owned->paths.end(), isSessionFile);
+        if (installsSession || isDesktopSetName(name)) {
+            plan.refusal = refusal::kDesktop;
+            plan.refusedBy = name;
+            plan.others.clear();
+            return plan;
+        }
+        if (name != package) plan.others.push_back(name);
+    }
+    return plan;
+}
+
 } // namespace
 
 RemovalPlan planPackageKitRemoval(platform::PackageKit& packageKit, const std::string& package,
-                                  const DpkgDatabase& database) {
+                                  const std::optional<DpkgDatabase>& database) {
     if (!isPackageName(package)) return failedBecause(package);
     std::string error;
     const std::vector<std::string> ids = installedIds(packageKit, package, error);
@@ -56,7 +85,8 @@ RemovalPlan planPackageKitRemoval(platform::PackageKit& packageKit, const std::s
         removed.emplace_back(packageIdName(found.id));
     }
     if (removed.empty()) return failedBecause("PackageKit did not say what the removal takes");
-    RemovalPlan plan = checkRemovals(removed, package, database);
+    RemovalPlan plan = database ? checkRemovals(removed, package, *database)
+                                : checkDesktops(packageKit, removedIds, package);
     if (plan.refusal.empty()) plan.packageIds = std::move(removedIds);
     return plan;
 }

@@ -9,7 +9,8 @@
 // packages the removal takes, in the manager's order), "refusal" ("" when
 // the removal may go on; "essential" when it would take a package the
 // system marks essential or required; "desktop" when it would take a
-// desktop's metapackage; "failed" when the package manager refused or could
+// desktop's metapackage (without dpkg: a package that installs a desktop
+// session); "failed" when the package manager refused or could
 // not tell), "refusedBy" (the package behind the refusal, or the manager's
 // own words for "failed"). A program that is no package (Windows, Flatpak,
 // Snap) takes nothing else.

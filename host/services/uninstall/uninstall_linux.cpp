@@ -67,6 +67,10 @@ bool isStillInstalled(const std::string& key) {
         platform::PackageKit packageKit;
         return packageKit.available() ? packageKitHas(packageKit, name) : dpkgHas(name);
     }
+    if (manager == "packagekit") {
+        platform::PackageKit packageKit;
+        return packageKitHas(packageKit, name);
+    }
     if (manager == "flatpak") return isFlatpakId(name) && exitsZero({"flatpak", "info", name});
     if (manager == "snap") return isSnapName(name) && exitsZero({"snap", "list", name});
     return false;
@@ -74,16 +78,22 @@ bool isStillInstalled(const std::string& key) {
 
 RemovalPlan planRemoval(const std::string& key) {
     const auto [manager, name] = splitKey(key);
-    if (manager != "dpkg") return {};
+    if (manager != "dpkg" && manager != "packagekit") return {};
     platform::PackageKit packageKit;
+    if (manager == "packagekit") return planPackageKitRemoval(packageKit, name, std::nullopt);
     if (packageKit.available()) return planPackageKitRemoval(packageKit, name, DpkgDatabase{});
     return planDpkgRemoval(name, DpkgDatabase{});
 }
 
 bool runRemoval(const std::string& key, const RemovalPlan& plan, const std::string& command) {
-    if (plan.packageIds.empty()) return launchUninstaller(removalCommand(key, plan, command));
-    platform::PackageKit packageKit;
-    return removeAsPlanned(packageKit, plan);
+    if (!plan.packageIds.empty()) {
+        platform::PackageKit packageKit;
+        return removeAsPlanned(packageKit, plan);
+    }
+    // A program PackageKit listed is removed only through PackageKit; an
+    // empty plan means nothing of it is installed any more.
+    if (splitKey(key).manager == "packagekit") return true;
+    return launchUninstaller(removalCommand(key, plan, command));
 }
 
 // The planned packages are named to the package manager with the program's

@@ -1,5 +1,6 @@
 #include "host/args.h"
 #include "host/platform/linux/package_kit.h"
+#include "host/services/apps/packagekit_owners_linux.h"
 #include "host/services/uninstall/packagekit_removal_linux.h"
 #include "host/services/uninstall/removal_plan.h"
 #include "host/services/uninstall/uninstall.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <tuple>
 
 using namespace orvane::host;
 using namespace orvane::host::services;
@@ -28,7 +30,8 @@ using orvane::test::writeContent;
 // RemovePackages always fails with "No network connection available".)
 // The daemons run in a mount namespace of their own, with PackageKit's
 // state folders on tmpfs, so the machine's PackageKit history stays as it
-// was. Polkit, started on the same bus, lets root remove without a dialog.
+// was, and the fixture's file lists where the apt backend reads them. Polkit, started on the same
+// bus, lets root remove without a dialog.
 namespace {
 
 constexpr const char* kPackageKitd = "/usr/libexec/packagekitd";
@@ -36,29 +39,38 @@ constexpr const char* kAptBackend =
     "/usr/lib/x86_64-linux-gnu/packagekit-backend/libpk_backend_apt.so";
 constexpr const char* kPolkitd = "/usr/lib/polkit-1/polkitd";
 
-std::string stanza(const std::string& name, const std::string& fields) {
-    return "Package: " + name +
-           "\nStatus: install ok installed\nArchitecture: all\nVersion: 2.0\n"
-           "Installed-Size: 12\nMaintainer: Someone <s@example.org>\nDescription: " +
-           name + "\n" + fields + "\n";
-}
-
 struct FixturePackage {
     const char* name;
     const char* fields;
+    const char* file = nullptr; // one more file the package installs
+    const char* version = "2.0";
+    const char* kib = "12";
 };
 
+std::string stanza(const FixturePackage& package) {
+    return std::string("Package: ") + package.name +
+           "\nStatus: install ok installed\nArchitecture: all\nVersion: " + package.version +
+           "\nInstalled-Size: " + package.kib +
+           "\nMaintainer: Someone <s@example.org>\nDescription: " + package.name + "\n" +
+           package.fields + "\n";
+}
+
+constexpr const char* kViewerEntry = "/usr/share/applications/orvane-fixture-viewer.desktop";
+constexpr const char* kEditorEntry = "/usr/share/applications/orvane-fixture-editor.desktop";
+
 // viewer needs libview, plugin needs viewer; the desktop set needs the
-// editor; the required base needs libcore.
+// editor and installs the desktop's session; the required base needs
+// libcore.
 constexpr FixturePackage kPackages[] = {
     {"orvane-fixture-libview", "Priority: optional\nSection: libs\n"},
     {"orvane-fixture-viewer",
-     "Priority: optional\nSection: graphics\nDepends: orvane-fixture-libview\n"},
+     "Priority: optional\nSection: graphics\nDepends: orvane-fixture-libview\n", kViewerEntry},
     {"orvane-fixture-plugin",
      "Priority: optional\nSection: graphics\nDepends: orvane-fixture-viewer\n"},
-    {"orvane-fixture-editor", "Priority: optional\nSection: editors\n"},
+    {"orvane-fixture-editor", "Priority: optional\nSection: editors\n", kEditorEntry, "3.1", "40"},
     {"orvane-fixture-desktop",
-     "Priority: optional\nSection: metapackages\nDepends: orvane-fixture-editor\n"},
+     "Priority: optional\nSection: metapackages\nDepends: orvane-fixture-editor\n",
+     "/usr/share/xsessions/orvane-fixture.desktop"},
     {"orvane-fixture-libcore", "Priority: optional\nSection: libs\n"},
     {"orvane-fixture-base",
      "Priority: required\nSection: admin\nDepends: orvane-fixture-libcore\n"},
@@ -100,12 +112,14 @@ class PrivatePackageKit : public ::testing::Test {
     void writeFixture() {
         const std::string sys = m_tree.text("sys");
         std::string packages;
-        for (const auto& [name, fields] : kPackages) {
-            packages += stanza(name, fields);
-            const std::string doc = "/usr/share/doc/" + std::string(name);
+        for (const FixturePackage& package : kPackages) {
+            packages += stanza(package);
+            const std::string name = package.name;
+            const std::string doc = "/usr/share/doc/" + name;
             m_tree.folder("sys" + doc);
-            writeContent(m_tree.root() / "sys/var/lib/dpkg/info" / (std::string(name) + ".list"),
-                         "/usr\n/usr/share\n/usr/share/doc\n" + doc + "\n");
+            const std::string more = package.file ? std::string(package.file) + "\n" : "";
+            writeContent(m_tree.root() / "sys/var/lib/dpkg/info" / (name + ".list"),
+                         "/usr\n/usr/share\n/usr/share/doc\n" + doc + "\n" + more);
         }
         writeContent(m_tree.root() / "sys/var/lib/dpkg/status", packages);
         for (const char* file :
@@ -145,13 +159,15 @@ class PrivatePackageKit : public ::testing::Test {
         const std::string config = "--config-file=" + m_tree.text("bus.conf");
         const std::string printAddress = "--print-address=" + std::to_string(ready[1]);
         const std::string aptConfig = m_tree.text("apt.conf");
+        const std::string fileLists = m_tree.text("sys/var/lib/dpkg/info");
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(ready[0]);
             const bool isolated =
                 ::setpgid(0, 0) == 0 && orvane::test::enterPrivateMounts() &&
                 ::mount("tmpfs", "/var/lib/PackageKit", "tmpfs", 0, nullptr) == 0 &&
-                ::mount("tmpfs", "/var/cache/PackageKit", "tmpfs", 0, nullptr) == 0;
+                ::mount("tmpfs", "/var/cache/PackageKit", "tmpfs", 0, nullptr) == 0 &&
+                ::mount(fileLists.c_str(), "/var/lib/dpkg/info", nullptr, MS_BIND, nullptr) == 0;
             if (!isolated) ::_exit(126);
             ::setenv("APT_CONFIG", aptConfig.c_str(), 1);
             ::execlp("dbus-daemon", "dbus-daemon", config.c_str(), "--nofork", printAddress.c_str(),
@@ -175,7 +191,7 @@ class PrivatePackageKit : public ::testing::Test {
     pid_t m_bus = -1;
 };
 
-TEST_F(PrivatePackageKit, ResolvesOnlyInstalledPackagesWithTheirVersions) {
+TEST_F(PrivatePackageKit, FindsInstalledPackagesByNameAndByFile) {
     platform::PackageKit packageKit;
     ASSERT_TRUE(packageKit.available());
     const auto resolved = packageKit.resolveInstalled({"orvane-fixture-viewer", "orvane-none"});
@@ -184,6 +200,19 @@ TEST_F(PrivatePackageKit, ResolvesOnlyInstalledPackagesWithTheirVersions) {
     EXPECT_EQ(resolved.packages[0].info, platform::package_info::kInstalled);
     EXPECT_EQ(platform::packageIdName(resolved.packages[0].id), "orvane-fixture-viewer");
     EXPECT_EQ(platform::packageIdVersion(resolved.packages[0].id), "2.0");
+
+    // The listing's way without dpkg: each entry to its own package, the
+    // unowned one left out.
+    const auto owners =
+        queryPackageKitOwners(packageKit, {kEditorEntry, kViewerEntry,
+                                           "/usr/share/applications/orvane-fixture-none.desktop"});
+    std::vector<std::tuple<std::string, std::string, std::string, std::int64_t>> found;
+    for (const auto& [path, owner] : owners)
+        found.emplace_back(path, owner.name, owner.version, owner.bytes);
+    EXPECT_EQ(found, (decltype(found){
+                         {kEditorEntry, "orvane-fixture-editor", "3.1", 40 * 1024},
+                         {kViewerEntry, "orvane-fixture-viewer", "2.0", 12 * 1024},
+                     }));
 }
 
 TEST_F(PrivatePackageKit, PlanShowsEveryPackageTheRemovalTakesOrRefuses) {
@@ -193,6 +222,7 @@ TEST_F(PrivatePackageKit, PlanShowsEveryPackageTheRemovalTakesOrRefuses) {
         std::vector<std::string> others;
         const char* refusal;
         const char* refusedBy;
+        bool withDpkg = true;
     };
     const Case cases[] = {
         {"orvane-fixture-plugin", {}, "", ""},
@@ -201,10 +231,20 @@ TEST_F(PrivatePackageKit, PlanShowsEveryPackageTheRemovalTakesOrRefuses) {
         {"orvane-fixture-libcore", {}, refusal::kEssential, "orvane-fixture-base"},
         {"orvane-none", {}, "", ""}, // not installed: nothing goes
         {"a;b", {}, refusal::kFailed, "a;b"},
+        // Without dpkg the desktop is known by the session it installs, and
+        // nothing tells that the base is required.
+        {"orvane-fixture-libview",
+         {"orvane-fixture-plugin", "orvane-fixture-viewer"},
+         "",
+         "",
+         false},
+        {"orvane-fixture-editor", {}, refusal::kDesktop, "orvane-fixture-desktop", false},
+        {"orvane-fixture-libcore", {"orvane-fixture-base"}, "", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.package);
-        const RemovalPlan plan = planPackageKitRemoval(packageKit, c.package, database());
+        SCOPED_TRACE(std::string(c.package) + (c.withDpkg ? "" : " without dpkg"));
+        const RemovalPlan plan = planPackageKitRemoval(
+            packageKit, c.package, c.withDpkg ? std::optional(database()) : std::nullopt);
         std::vector<std::string> others = plan.others;
         std::sort(others.begin(), others.end());
         EXPECT_EQ(others, c.others);
