@@ -40,6 +40,8 @@ constexpr std::array kCategories{
     Category{"rotatedLogs", "rotated system logs", true},
     Category{"flatpakCache", "Flatpak app caches", true},
     Category{"snapRevisions", "disabled snap revisions", false},
+    Category{"flatpakUnused", "your unused Flatpak runtimes", false},
+    Category{"flatpakUnusedSystem", "unused system Flatpak runtimes", false},
 };
 
 const Category* findCategory(std::string_view id) {

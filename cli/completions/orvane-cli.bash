@@ -19,7 +19,7 @@ _orvane_cli() {
         --kind) COMPREPLY=($(compgen -W "video image archive disk doc other" -- "$cur")); return ;;
         --depth) COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur")); return ;;
         --only)
-            local ids="temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions"
+            local ids="temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions flatpakUnused flatpakUnusedSystem"
             local done=${cur%,*} last=${cur##*,}
             [[ $cur == *,* ]] || done=""
             COMPREPLY=($(compgen -W "$ids" -P "${done:+$done,}" -- "$last"))

@@ -23,7 +23,7 @@ complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a call -d
 
 complete -c orvane-cli -n "__fish_seen_subcommand_from junk; and not __fish_seen_subcommand_from clean" -a clean -d 'Delete the junk'
 complete -c orvane-cli -n "__fish_seen_subcommand_from clean" -l only -x -d 'Clean only these categories' \
-    -a 'temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions'
+    -a 'temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions flatpakUnused flatpakUnusedSystem'
 complete -c orvane-cli -n "__fish_seen_subcommand_from clean" -l item -r -d 'Of the items found, clean only these'
 for command in clean dupes
     complete -c orvane-cli -n "__fish_seen_subcommand_from $command" -l trash -d 'Go through the trash'

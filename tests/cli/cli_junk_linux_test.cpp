@@ -50,14 +50,15 @@ TEST(CliJunkLinuxTest, CategoriesInBothForms) {
     JunkHome fixture;
     const auto human = runCli({"junk"}, fixture.environment);
     EXPECT_EQ(human.status, 0) << human.err;
-    for (const char* row : {"userCache      caches", "developer      developer tool caches",
-                            "trash          the trash", "when named", "Total "})
+    for (const char* row :
+         {"userCache            caches", "developer            developer tool caches",
+          "trash                the trash", "when named", "Total "})
         EXPECT_NE(human.out.find(row), std::string::npos) << row << "\n" << human.out;
 
     const auto json = runCli({"junk", "--json"}, fixture.environment);
     const host::Value report = parsed(json.out);
     const auto& categories = report["categories"].as<host::ValueList>();
-    ASSERT_EQ(categories.size(), 14u); // the ten shared ones, then the system's own
+    ASSERT_EQ(categories.size(), 16u); // the ten shared ones, then the system's own
     EXPECT_EQ(categories[1]["id"], host::Value("userCache"));
     EXPECT_EQ(test::numberOf(categories[1]["size"]), 1035);
     EXPECT_EQ(categories[5]["id"], host::Value("developer"));

@@ -37,14 +37,19 @@ QString categoryIcon(const QString& categoryId) {
         {QStringLiteral("rotatedLogs"), QStringLiteral("receipt_long")},
         {QStringLiteral("flatpakCache"), QStringLiteral("cached")},
         {QStringLiteral("snapRevisions"), QStringLiteral("history")},
+        {QStringLiteral("flatpakUnused"), QStringLiteral("apps")},
+        {QStringLiteral("flatpakUnusedSystem"), QStringLiteral("apps")},
     };
     return icons.value(categoryId, QStringLiteral("folder"));
 }
 
-// The bins, the journal and snap revisions are no place in the file manager.
+// The bins, the journal, snap revisions and unused Flatpak runtimes are no
+// place in the file manager.
 bool canReveal(const QString& path) {
     return !path.startsWith(QLatin1String("recycle:")) &&
-           !path.startsWith(QLatin1String("journal:")) && !path.startsWith(QLatin1String("snap:"));
+           !path.startsWith(QLatin1String("journal:")) &&
+           !path.startsWith(QLatin1String("snap:")) &&
+           !path.startsWith(QLatin1String("flatpak-unused:"));
 }
 
 } // namespace orvane::app::junk

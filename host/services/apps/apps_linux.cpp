@@ -1,9 +1,11 @@
+#include "../../platform/linux/package_kit.h"
 #include "../../platform/platform.h"
 #include "apps_source.h"
 #include "desktop_files_linux.h"
 #include "icons_linux.h"
 #include "package_join_linux.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +14,7 @@ namespace orvane::host::services {
 namespace {
 
 constexpr int kIconSize = 48;
+constexpr const char* kDpkgStatus = "/var/lib/dpkg/status";
 
 std::string messagesLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -37,23 +40,36 @@ std::vector<ListedEntry> listedEntries() {
     return entries;
 }
 
+// dpkg answers fast and exactly where it keeps the packages; elsewhere
+// PackageKit, when it runs, speaks for the system's package manager.
+void askSystemPackages(const std::vector<std::string>& files, PackageFacts& facts) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(kDpkgStatus, error)) {
+        facts.dpkgOwners = queryDpkgOwners(files);
+        std::set<std::string> packages;
+        for (const auto& [file, package] : facts.dpkgOwners)
+            packages.insert(package);
+        facts.dpkgPackages = queryDpkgPackages({packages.begin(), packages.end()});
+        return;
+    }
+    platform::PackageKit packageKit;
+    if (!files.empty() && packageKit.available())
+        facts.packageKitOwners = queryPackageKitOwners(packageKit, files);
+}
+
 // One query per package manager that owns at least one entry.
 PackageFacts askPackageManagers(const std::vector<ListedEntry>& entries) {
-    std::vector<std::string> dpkgFiles;
+    std::vector<std::string> systemFiles;
     bool anyFlatpak = false;
     bool anySnap = false;
     for (const auto& listed : entries) {
         const PackageKind kind = packageKindOf(listed);
-        if (kind == PackageKind::Dpkg) dpkgFiles.push_back(listed.path);
+        if (kind == PackageKind::System) systemFiles.push_back(listed.path);
         anyFlatpak |= kind == PackageKind::Flatpak;
         anySnap |= kind == PackageKind::Snap;
     }
     PackageFacts facts;
-    facts.dpkgOwners = queryDpkgOwners(dpkgFiles);
-    std::set<std::string> packages;
-    for (const auto& [file, package] : facts.dpkgOwners)
-        packages.insert(package);
-    facts.dpkgPackages = queryDpkgPackages({packages.begin(), packages.end()});
+    askSystemPackages(systemFiles, facts);
     if (anyFlatpak) facts.flatpakVersions = queryFlatpakVersions();
     if (anySnap) facts.snaps = querySnaps();
     return facts;

@@ -27,6 +27,19 @@ std::optional<JoinedApp> joinDpkg(const ListedEntry& listed, const PackageFacts&
     return joined;
 }
 
+// PackageKit names no maintainer, and without dpkg nothing tells which
+// packages the system cannot do without.
+std::optional<JoinedApp> joinPackageKit(const ListedEntry& listed, const PackageFacts& facts) {
+    const auto owner = facts.packageKitOwners.find(listed.path);
+    if (owner == facts.packageKitOwners.end()) return std::nullopt;
+    JoinedApp joined;
+    joined.app.bundleId = "packagekit:" + owner->second.name;
+    joined.app.version = owner->second.version;
+    joined.app.uninstall = "pkcon remove " + owner->second.name;
+    joined.recordedBytes = owner->second.bytes;
+    return joined;
+}
+
 // The installation is the folder above "exports": the user's
 // ~/.local/share/flatpak or the system's /var/lib/flatpak.
 std::optional<JoinedApp> joinFlatpak(const ListedEntry& listed, const PackageFacts& facts) {
@@ -66,14 +79,15 @@ PackageKind packageKindOf(const ListedEntry& listed) {
     if (!listed.entry.flatpakId.empty()) return PackageKind::Flatpak;
     if (!listed.entry.snapInstanceName.empty() || listed.path.rfind(kSnapDesktopDir, 0) == 0)
         return PackageKind::Snap;
-    return PackageKind::Dpkg;
+    return PackageKind::System;
 }
 
 std::optional<JoinedApp> joinToPackage(const ListedEntry& listed, const PackageFacts& facts) {
     std::optional<JoinedApp> joined;
     switch (packageKindOf(listed)) {
-    case PackageKind::Dpkg:
+    case PackageKind::System:
         joined = joinDpkg(listed, facts);
+        if (!joined) joined = joinPackageKit(listed, facts);
         break;
     case PackageKind::Flatpak:
         joined = joinFlatpak(listed, facts);

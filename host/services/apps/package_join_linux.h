@@ -6,6 +6,7 @@
 
 #include "apps.h"
 #include "desktop_entry.h"
+#include "packagekit_owners_linux.h"
 #include "packages_linux.h"
 
 #include <map>
@@ -20,21 +21,23 @@ struct ListedEntry {
     DesktopEntry entry;
 };
 
-enum class PackageKind { Dpkg, Flatpak, Snap };
+enum class PackageKind { System, Flatpak, Snap };
 
 // Flatpak: the entry names its application (X-Flatpak). Snap: it names its
-// instance, or lies in snap's folder. Anything else belongs to dpkg.
+// instance, or lies in snap's folder. Anything else belongs to the system's
+// package manager: dpkg, or PackageKit where there is no dpkg.
 PackageKind packageKindOf(const ListedEntry& listed);
 
 struct PackageFacts {
     std::map<std::string, std::string> dpkgOwners; // desktop file -> package
     std::map<std::string, DpkgPackage> dpkgPackages;
+    std::map<std::string, PackageKitOwner> packageKitOwners; // desktop file -> package
     std::map<std::string, std::string> flatpakVersions;
     std::map<std::string, SnapPackage> snaps;
 };
 
 // The program as the listing shows it, before its size and icon: bundleId
-// ("dpkg:NAME", "flatpak:APPID", "snap:NAME"), version, publisher, install
+// ("dpkg:NAME", "packagekit:NAME", "flatpak:APPID", "snap:NAME"), version, publisher, install
 // folder and the uninstall command. recordedBytes is the size the package
 // manager records (0 when none). nullopt when no installed package owns the
 // entry, since nothing could then uninstall it.

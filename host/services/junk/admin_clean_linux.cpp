@@ -1,6 +1,7 @@
 #include "../../platform/linux/child_process.h"
 #include "../../platform/platform.h"
 #include "admin_clean.h"
+#include "flatpak_unused_linux.h"
 #include "system_junk_linux.h"
 #include "table.h"
 
@@ -33,11 +34,13 @@ std::int64_t sizeNow(const std::string& path) {
         return vacuumableJournalBytes(JournalSetup{}.folders,
                                       static_cast<std::int64_t>(std::time(nullptr)),
                                       kJournalKeptSeconds);
+    if (const auto installation = flatpakInstallationOf(path))
+        return findUnusedRuntimes(*installation).bytes;
     return platform::pathSize(path, never);
 }
 
 bool isGone(const std::string& path) {
-    if (path == kJournalPath) return sizeNow(path) == 0;
+    if (path == kJournalPath || flatpakInstallationOf(path)) return sizeNow(path) == 0;
     if (path.starts_with(kSnapRevisionPrefix)) return false; // snap's own clean is root's
     struct stat info {};
     return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;

@@ -2,6 +2,7 @@
 
 #include "../../platform/linux/child_process.h"
 #include "../../platform/platform.h"
+#include "flatpak_unused_linux.h"
 #include "junk_fs.h"
 #include "system_junk_linux.h"
 
@@ -123,6 +124,17 @@ std::vector<FileRecord> snapRevisionItems(const XdgJunkBases& b) {
     return items;
 }
 
+std::vector<FileRecord> flatpakUnusedItems(const FlatpakInstallation& installation) {
+    const UnusedRuntimes unused = findUnusedRuntimes(installation);
+    if (unused.refs.empty()) return {};
+    std::string names;
+    for (const auto& ref : unused.refs)
+        names += (names.empty() ? "" : ", ") + ref;
+    std::string path =
+        std::string(kFlatpakUnusedPrefix) + (installation.system ? "system" : "user");
+    return {systemItem(std::move(path), std::move(names), unused.bytes, true)};
+}
+
 JunkCategory category(std::string id, ListingMode mode, std::vector<std::string> roots) {
     JunkCategory result;
     result.id = std::move(id);
@@ -138,12 +150,24 @@ void appendSystemCategories(const XdgJunkBases& b, std::vector<JunkCategory>& ca
     rotated.collect = [b] { return rotatedLogItems(b); };
     JunkCategory snaps = category("snapRevisions", ListingMode::Collected, {});
     snaps.collect = [b] { return snapRevisionItems(b); };
-    for (JunkCategory* adminOnly : {&journal, &rotated, &snaps})
+    // The user's runtimes are the user's to remove; as root `--user` would
+    // mean root's own installation.
+    JunkCategory userRuntimes = category("flatpakUnused", ListingMode::Collected, {});
+    userRuntimes.collect = [b] {
+        return flatpakUnusedItems({false, b.flatpakUserFolder, b.flatpak});
+    };
+    JunkCategory systemRuntimes = category("flatpakUnusedSystem", ListingMode::Collected, {});
+    systemRuntimes.collect = [b] {
+        return flatpakUnusedItems({true, b.flatpakSystemFolder, b.flatpak});
+    };
+    for (JunkCategory* adminOnly : {&journal, &rotated, &snaps, &systemRuntimes})
         adminOnly->needsAdmin = !b.runsAsRoot;
     categories.push_back(std::move(journal));
     categories.push_back(std::move(rotated));
     categories.push_back(category("flatpakCache", ListingMode::Whole, flatpakCacheRoots(b)));
     categories.push_back(std::move(snaps));
+    categories.push_back(std::move(userRuntimes));
+    categories.push_back(std::move(systemRuntimes));
 }
 
 } // namespace
@@ -166,6 +190,7 @@ XdgJunkBases currentXdgJunkBases() {
     bases.configHome = baseOr("XDG_CONFIG_HOME", bases.home + "/.config");
     bases.dataHome = baseOr("XDG_DATA_HOME", bases.home + "/.local/share");
     bases.tempDir = baseOr("TMPDIR", "/tmp");
+    bases.flatpakUserFolder = bases.dataHome + "/flatpak";
     bases.now = static_cast<std::int64_t>(std::time(nullptr));
     bases.runsAsRoot = ::geteuid() == 0;
     return bases;

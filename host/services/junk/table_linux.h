@@ -31,6 +31,10 @@ struct XdgJunkBases {
     // it), and where the snap files lie.
     std::vector<std::string> snapListing = {"snap", "list", "--all"};
     std::string snapsFolder{kSnapsFolder};
+    // What runs flatpak, and where its two installations keep runtimes.
+    std::vector<std::string> flatpak = {"flatpak"};
+    std::string flatpakUserFolder; // $XDG_DATA_HOME/flatpak
+    std::string flatpakSystemFolder = "/var/lib/flatpak";
     std::vector<std::string> crashFolders = {"/var/crash", "/var/lib/systemd/coredump"};
     // The effective user is root, who alone may remove downloaded packages.
     bool runsAsRoot = false;
@@ -43,7 +47,10 @@ struct XdgJunkBases {
 // (the systemd journal beyond a week, one item "journal:"), "rotatedLogs"
 // (what logrotate rotated away under /var/log), "flatpakCache" (each Flatpak
 // app's cache, ~/.var/app/ID/cache) and "snapRevisions" (the disabled snap
-// revisions, "snap:NAME:REVISION"). All but the Flatpak caches need root.
+// revisions, "snap:NAME:REVISION"), then "flatpakUnused" and
+// "flatpakUnusedSystem" (the runtimes no app uses, in the user's and the
+// system's installation: flatpak_unused_linux.h). All but the Flatpak caches
+// and the user's runtimes need root.
 
 // From the environment; an unset, empty or relative XDG value takes its
 // default, and trailing slashes are dropped.

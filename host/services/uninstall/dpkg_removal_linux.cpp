@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
 namespace orvane::host::services {
@@ -67,7 +68,8 @@ std::map<std::string, PackageRole, std::less<>> packageRoles(const std::vector<s
         "-f=${binary:Package}\\t${Essential}\\t${Priority}\\t${Section}\\n";
     std::vector<std::string> argv{"dpkg-query", "--admindir=" + database.adminDir, "-W", kFields,
                                   "--"};
-    argv.insert(argv.end(), names.begin(), names.end());
+    // Only names, never dpkg-query's patterns or options.
+    std::copy_if(names.begin(), names.end(), std::back_inserter(argv), isDebianPackageName);
     const std::string output = platform::runAndCapture(argv).standardOutput;
     std::map<std::string, PackageRole, std::less<>> roles;
     for (const auto line : linesOf(output)) {
@@ -92,7 +94,10 @@ bool isInstalled(const std::string& package, const DpkgDatabase& database) {
 }
 
 RemovalPlan refusedBecause(const char* reason, std::string by) {
-    return RemovalPlan{{}, reason, std::move(by)};
+    RemovalPlan plan;
+    plan.refusal = reason;
+    plan.refusedBy = std::move(by);
+    return plan;
 }
 
 } // namespace
@@ -121,12 +126,15 @@ std::vector<std::string> parseAptRemovals(std::string_view output) {
 bool isDesktopMetapackage(std::string_view name, std::string_view section) {
     const std::string_view bareSection = section.substr(section.rfind('/') + 1);
     if (bareSection != "metapackages" && bareSection != "tasks") return false;
+    return name.find("desktop") != std::string_view::npos || isDesktopSetName(name);
+}
+
+bool isDesktopSetName(std::string_view name) {
     static constexpr std::array<std::string_view, 14> kDesktopSets{
         "gnome",    "gnome-core",    "kde-standard", "kde-full",        "xfce4",
         "lxde",     "lxde-core",     "lxqt",         "lxqt-core",       "mate-core",
         "cinnamon", "cinnamon-core", "budgie-core",  "plasma-workspace"};
-    return name.find("desktop") != std::string_view::npos ||
-           std::find(kDesktopSets.begin(), kDesktopSets.end(), name) != kDesktopSets.end();
+    return std::find(kDesktopSets.begin(), kDesktopSets.end(), name) != kDesktopSets.end();
 }
 
 RemovalPlan planDpkgRemoval(const std::string& package, const DpkgDatabase& database) {
@@ -151,7 +159,12 @@ RemovalPlan planDpkgRemoval(const std::string& package, const DpkgDatabase& data
     const platform::ChildOutput simulated = platform::runAndCapture(argv);
     if (simulated.exitCode != 0)
         return refusedBecause(refusal::kFailed, unmetDependency(simulated.standardOutput));
-    const std::vector<std::string> removed = parseAptRemovals(simulated.standardOutput);
+    return checkRemovals(parseAptRemovals(simulated.standardOutput), package, database);
+}
+
+RemovalPlan checkRemovals(const std::vector<std::string>& removed, const std::string& package,
+                          const DpkgDatabase& database) {
+    if (removed.empty()) return {};
     const auto roles = packageRoles(removed, database);
     RemovalPlan plan;
     for (const auto& name : removed) {

@@ -27,6 +27,9 @@ std::vector<std::string> parseAptRemovals(std::string_view output);
 // without the desktop they log into.
 bool isDesktopMetapackage(std::string_view name, std::string_view section);
 
+// One of the desktops' own sets by its name alone (gnome-core, xfce4, ...).
+bool isDesktopSetName(std::string_view name);
+
 struct DpkgDatabase {
     std::string adminDir = "/var/lib/dpkg";
     // More apt "-o" settings, that keep apt off the system's own state (tests).
@@ -37,5 +40,12 @@ struct DpkgDatabase {
 // the removal takes (the package itself included) an essential or required
 // package or a desktop metapackage.
 RemovalPlan planDpkgRemoval(const std::string& package, const DpkgDatabase& database);
+
+// The plan for a removal that takes `removed` (package names, `package`
+// among them): refused when one of them is essential or required or a
+// desktop metapackage by the dpkg database (none is on a system without
+// dpkg), else the others.
+RemovalPlan checkRemovals(const std::vector<std::string>& removed, const std::string& package,
+                          const DpkgDatabase& database);
 
 } // namespace orvane::host::services

@@ -9,7 +9,8 @@
 // packages the removal takes, in the manager's order), "refusal" ("" when
 // the removal may go on; "essential" when it would take a package the
 // system marks essential or required; "desktop" when it would take a
-// desktop's metapackage; "failed" when the package manager refused or could
+// desktop's metapackage (without dpkg: a package that installs a desktop
+// session); "failed" when the package manager refused or could
 // not tell), "refusedBy" (the package behind the refusal, or the manager's
 // own words for "failed"). A program that is no package (Windows, Flatpak,
 // Snap) takes nothing else.
@@ -36,6 +37,10 @@ struct RemovalPlan {
     std::vector<std::string> others;
     std::string refusal;
     std::string refusedBy;
+    // What the package manager is handed to remove, the program's own
+    // package included, when it removes through a service (PackageKit's
+    // package ids); empty when a command does the removal.
+    std::vector<std::string> packageIds;
 };
 
 ValueMap toPlanMap(const RemovalPlan& plan);

@@ -48,8 +48,7 @@ ValueMap uninstallApp(ServiceContext& context, const Args& args, const Uninstall
             result["error"] = kNotConfirmed;
             return refused(std::move(result));
         }
-        const bool launched =
-            launchUninstaller(removalCommand(key, plan, rewriteUninstallCommand(command)));
+        const bool launched = runRemoval(key, plan, rewriteUninstallCommand(command));
         result["ok"] = launched;
         result["error"] = launched ? "" : kLaunchFailed;
         if (!launched) return refused(std::move(result));

@@ -1,7 +1,9 @@
 #include "../../platform/linux/child_process.h"
+#include "../../platform/linux/package_kit.h"
 #include "../junk/system_junk_linux.h"
 #include "command.h"
 #include "dpkg_removal_linux.h"
+#include "packagekit_removal_linux.h"
 #include "uninstall_platform.h"
 
 #include <algorithm>
@@ -60,7 +62,15 @@ bool launchUninstaller(const std::string& command) {
 
 bool isStillInstalled(const std::string& key) {
     const auto [manager, name] = splitKey(key);
-    if (manager == "dpkg") return isDebianPackageName(name) && dpkgHas(name);
+    if (manager == "dpkg") {
+        if (!isDebianPackageName(name)) return false;
+        platform::PackageKit packageKit;
+        return packageKit.available() ? packageKitHas(packageKit, name) : dpkgHas(name);
+    }
+    if (manager == "packagekit") {
+        platform::PackageKit packageKit;
+        return packageKitHas(packageKit, name);
+    }
     if (manager == "flatpak") return isFlatpakId(name) && exitsZero({"flatpak", "info", name});
     if (manager == "snap") return isSnapName(name) && exitsZero({"snap", "list", name});
     return false;
@@ -68,8 +78,22 @@ bool isStillInstalled(const std::string& key) {
 
 RemovalPlan planRemoval(const std::string& key) {
     const auto [manager, name] = splitKey(key);
-    if (manager != "dpkg") return {};
+    if (manager != "dpkg" && manager != "packagekit") return {};
+    platform::PackageKit packageKit;
+    if (manager == "packagekit") return planPackageKitRemoval(packageKit, name, std::nullopt);
+    if (packageKit.available()) return planPackageKitRemoval(packageKit, name, DpkgDatabase{});
     return planDpkgRemoval(name, DpkgDatabase{});
+}
+
+bool runRemoval(const std::string& key, const RemovalPlan& plan, const std::string& command) {
+    if (!plan.packageIds.empty()) {
+        platform::PackageKit packageKit;
+        return removeAsPlanned(packageKit, plan);
+    }
+    // A program PackageKit listed is removed only through PackageKit; an
+    // empty plan means nothing of it is installed any more.
+    if (splitKey(key).manager == "packagekit") return true;
+    return launchUninstaller(removalCommand(key, plan, command));
 }
 
 // The planned packages are named to the package manager with the program's

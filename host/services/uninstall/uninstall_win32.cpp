@@ -55,4 +55,8 @@ std::string removalCommand(const std::string&, const RemovalPlan&, const std::st
     return command;
 }
 
+bool runRemoval(const std::string& key, const RemovalPlan& plan, const std::string& command) {
+    return launchUninstaller(removalCommand(key, plan, command));
+}
+
 } // namespace orvane::host::services

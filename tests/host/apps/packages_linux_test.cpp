@@ -127,6 +127,18 @@ TEST(AppsPackagesTest, EntriesJoinTheirPackagesOrAreLeftOut) {
     ASSERT_TRUE(bash);
     EXPECT_TRUE(bash->app.isSystem);
 
+    // Where PackageKit stands in for dpkg.
+    facts.packageKitOwners["/usr/share/applications/gedit.desktop"] = {
+        "gedit", "gedit;44.2-1.fc38;x86_64;installed", "44.2-1.fc38", 9000};
+    const auto gedit =
+        joinToPackage(entryAt("/usr/share/applications/gedit.desktop", "Text Editor"), facts);
+    ASSERT_TRUE(gedit);
+    EXPECT_EQ(gedit->app.bundleId, "packagekit:gedit");
+    EXPECT_EQ(gedit->app.version, "44.2-1.fc38");
+    EXPECT_EQ(gedit->app.uninstall, "pkcon remove gedit");
+    EXPECT_EQ(gedit->recordedBytes, 9000);
+    EXPECT_FALSE(gedit->app.isSystem);
+
     auto gimpEntry = entryAt("/var/lib/flatpak/exports/share/applications/org.gimp.GIMP.desktop",
                              "GNU Image Manipulation Program");
     gimpEntry.entry.flatpakId = "org.gimp.GIMP";

@@ -37,6 +37,9 @@ JunkFixture::JunkFixture(std::optional<std::string> varFolder) {
     bases.journalFolders = {var + "/log/journal"};
     bases.logFolder = var + "/log";
     bases.snapListing = {"true"};
+    bases.flatpak = {"false"};
+    bases.flatpakUserFolder = bases.dataHome + "/flatpak";
+    bases.flatpakSystemFolder = var + "/lib/flatpak";
     bases.snapsFolder = var + "/lib/snapd/snaps";
     bases.now = static_cast<std::int64_t>(std::time(nullptr)) + 2 * kDay;
     tree.folder("home");

@@ -48,10 +48,10 @@ TEST(JunkScanLinuxTest, ListsEveryCategoryFromItsRootsLargestFirst) {
     const ValueMap result = fixture.scan(recording.context());
 
     using Items = std::vector<std::string>;
-    EXPECT_EQ(idsOf(result),
-              (Items{"temp", "userCache", "userLogs", "systemCache", "trash", "developer",
-                     "browsers", "crashReports", "thumbnails", "windowsOld", "journal",
-                     "rotatedLogs", "flatpakCache", "snapRevisions"}));
+    EXPECT_EQ(idsOf(result), (Items{"temp", "userCache", "userLogs", "systemCache", "trash",
+                                    "developer", "browsers", "crashReports", "thumbnails",
+                                    "windowsOld", "journal", "rotatedLogs", "flatpakCache",
+                                    "snapRevisions", "flatpakUnused", "flatpakUnusedSystem"}));
     EXPECT_EQ(itemsOf(result, "temp"), (Items{"build-dir=700/", "old.log=500", "kept.dat=300"}));
     EXPECT_EQ(itemsOf(result, "userCache"), (Items{"app-cache=1000/", "fontconfig.cache=35"}));
     EXPECT_EQ(itemsOf(result, "userLogs"), (Items{"Xorg.0.log=60", "~/.xsession-errors=40"}));
@@ -192,7 +192,7 @@ TEST(JunkScanLinuxTest, PackageCacheNeedsAnAdministratorUnlessRunAsRoot) {
             SCOPED_TRACE(category["id"].as<std::string>());
             const std::string id = category["id"].as<std::string>();
             const bool adminOnly = id == "systemCache" || id == "journal" || id == "rotatedLogs" ||
-                                   id == "snapRevisions";
+                                   id == "snapRevisions" || id == "flatpakUnusedSystem";
             EXPECT_EQ(category["needsAdmin"], Value(!root && adminOnly));
         }
     }

@@ -1,5 +1,6 @@
 #include "host/platform/linux/child_process.h"
 #include "host/services/junk/admin_clean.h"
+#include "host/services/junk/flatpak_unused_linux.h"
 #include "host/services/junk/system_junk_linux.h"
 #include "junk_fixture_linux.h"
 #include "support/junk_result.h"
@@ -149,3 +150,78 @@ TEST(SystemJunkLinuxTest, OneElevatedRunWithFixedWords) {
 }
 
 } // namespace
+
+namespace {
+
+// flatpak as a script of the test's: the recorded answers of an
+// installation with one app on GNOME 45 and one on the freedesktop
+// runtime, and `uninstall --unused --user` removing what it would.
+std::string fakeFlatpak(TempTree& tree, const std::string& userRuntimes) {
+    orvane::test::writeContent(tree.root() / "runtimes.txt",
+                               "org.gnome.Platform/x86_64/44\t\n"
+                               "org.gnome.Platform.Locale/x86_64/44\t\n"
+                               "org.gnome.Platform/x86_64/45\t\n"
+                               "org.gnome.Platform.Locale/x86_64/45\t\n"
+                               "org.freedesktop.Platform/x86_64/23.08\t\n"
+                               "org.freedesktop.Platform.GL.default/x86_64/23.08\t\n"
+                               "org.freedesktop.Platform.openh264/x86_64/2.2.0\t\n"
+                               "org.kde.Platform/x86_64/5.15-23.08\t\n");
+    orvane::test::writeContent(tree.root() / "apps.txt", "org.gnome.Platform/x86_64/45\n"
+                                                         "org.freedesktop.Platform/x86_64/23.08\n");
+    orvane::test::writeContent(tree.root() / "pins.txt", "runtime/org.kde.Platform/*/5.15*\n");
+    const std::string dir = tree.root().string();
+    orvane::test::writeContent(tree.root() / "flatpak",
+                               "#!/bin/sh\ncase \"$*\" in\n"
+                               "'list --runtime --user --columns=ref') cat '" +
+                                   dir +
+                                   "/runtimes.txt' ;;\n"
+                                   "'list --runtime --system --columns=ref') ;;\n"
+                                   "'list --app --columns=runtime') cat '" +
+                                   dir +
+                                   "/apps.txt' ;;\n"
+                                   "'pin --user'|'pin --system') cat '" +
+                                   dir +
+                                   "/pins.txt' ;;\n"
+                                   "'uninstall --unused --noninteractive --user') rm -r '" +
+                                   userRuntimes + "/org.gnome.Platform/x86_64/44' '" +
+                                   userRuntimes + "/org.gnome.Platform.Locale/x86_64/44' && : > '" +
+                                   dir +
+                                   "/runtimes.txt' ;;\n"
+                                   "*) exit 1 ;;\nesac\n");
+    fs::permissions(tree.root() / "flatpak", fs::perms::owner_all);
+    return dir + "/flatpak";
+}
+
+} // namespace
+
+// Unused: no app names it, it is not pinned, and it is no extension that a
+// used runtime's apps may load; a Locale of an unused runtime goes with it.
+TEST(SystemJunkLinuxTest, UnusedFlatpakRuntimesAreMeasuredThenRemovedByFlatpak) {
+    JunkFixture fixture;
+    TempTree& tree = fixture.tree;
+    const std::string runtimes = fixture.bases.flatpakUserFolder + "/runtime";
+    tree.file("home/.local/share/flatpak/runtime/org.gnome.Platform/x86_64/44/c1/files/lib.so",
+              3000);
+    tree.file("home/.local/share/flatpak/runtime/org.gnome.Platform.Locale/x86_64/44/c2/x.mo", 200);
+    tree.file("home/.local/share/flatpak/runtime/org.gnome.Platform/x86_64/45/c3/lib.so", 5000);
+    fixture.bases.flatpak = {fakeFlatpak(tree, runtimes)};
+
+    RecordingContext recording;
+    const ValueMap result = fixture.scan(recording.context());
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(itemsOf(result, "flatpakUnused"),
+              Items{"org.gnome.Platform/x86_64/44, org.gnome.Platform.Locale/x86_64/44=3200/"});
+    EXPECT_EQ(itemsOf(result, "flatpakUnusedSystem"), Items{});
+
+    const FlatpakInstallation user{false, fixture.bases.flatpakUserFolder, fixture.bases.flatpak};
+    const CleanerOutcome cleaned = removeUnusedRuntimes(user);
+    EXPECT_TRUE(cleaned.ok);
+    EXPECT_EQ(cleaned.freed, 3200);
+    EXPECT_TRUE(fs::exists(runtimes + "/org.gnome.Platform/x86_64/45"));
+    EXPECT_FALSE(fs::exists(runtimes + "/org.gnome.Platform/x86_64/44"));
+
+    // A flatpak that cannot answer leaves nothing to offer.
+    EXPECT_TRUE(findUnusedRuntimes({false, user.folder, {"false"}}).refs.empty());
+    EXPECT_FALSE(flatpakInstallationOf("flatpak-unused:other"));
+    EXPECT_FALSE(flatpakInstallationOf("/var/lib/flatpak"));
+}

@@ -26,6 +26,8 @@ TEST(UninstallLinuxTest, PackageManagerNamedByTheKeyDecides) {
         {"dpkg:--admindir=/nonexistent", false}, // never read as an option
         {"dpkg:dpkg extra", false},
         {"dpkg:", false},
+        {"packagekit:a;b", false}, // never a package id
+        {"packagekit:", false},
         {"flatpak:-v", false},
         {"snap:--help", false},
         {"rpm:bash", false},
