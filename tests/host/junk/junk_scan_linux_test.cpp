@@ -51,7 +51,7 @@ TEST(JunkScanLinuxTest, ListsEveryCategoryFromItsRootsLargestFirst) {
     EXPECT_EQ(idsOf(result),
               (Items{"temp", "userCache", "userLogs", "systemCache", "trash", "developer",
                      "browsers", "crashReports", "thumbnails", "windowsOld", "journal",
-                     "rotatedLogs", "flatpakCache", "snapRevisions"}));
+                     "rotatedLogs", "flatpakCache", "snapRevisions", "oldDownloads"}));
     EXPECT_EQ(itemsOf(result, "temp"), (Items{"build-dir=700/", "old.log=500", "kept.dat=300"}));
     EXPECT_EQ(itemsOf(result, "userCache"), (Items{"app-cache=1000/", "fontconfig.cache=35"}));
     EXPECT_EQ(itemsOf(result, "userLogs"), (Items{"Xorg.0.log=60", "~/.xsession-errors=40"}));
