@@ -1,5 +1,6 @@
 #include "trash_win32.h"
 
+#include "../../platform/platform.h"
 #include "../../platform/win32/deletion_target_parts.h"
 #include "../../platform/win32/entry_handles.h"
 #include "../../platform/win32/long_path.h"
