@@ -32,13 +32,15 @@ _orvane_cli() {
                 compopt -o nospace 2>/dev/null
             fi
             return ;;
-        --publisher | --cancel-after | --exclude) return ;;
+        --publisher | --cancel-after | --exclude | --temp-age | --trash-age | --downloads-age) return ;;
     esac
 
     local words="" folders=false
     case $command in
         "") words="$commands $global" ;;
-        junk) [[ $sub == clean ]] && words="--only --item --exclude $deletion" || words="clean --exclude" ;;
+        junk)
+            local ages="--temp-age --trash-age --downloads-age"
+            [[ $sub == clean ]] && words="--only --item --exclude $ages $deletion" || words="clean --exclude $ages" ;;
         large) words="--min --kind --csv --exclude"; folders=true ;;
         dupes) words="--min --no-cache --exclude --keep --delete $deletion"; folders=true ;;
         disk) words="--depth"; folders=true ;;

@@ -39,6 +39,9 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l kind -x -d 'Onl
 complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l csv -d 'Comma-separated values'
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l no-cache -d 'Read every file again'
 complete -c orvane-cli -n "__fish_seen_subcommand_from junk large dupes" -l exclude -r -d 'Leave out this path or pattern'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk" -l temp-age -x -d 'Keep temporary files and logs newer than DAYS'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk" -l trash-age -x -d 'Only trash items deleted DAYS ago or more'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk" -l downloads-age -x -d 'Old downloads: unmodified for DAYS'
 complete -c orvane-cli -n "__fish_seen_subcommand_from keep; and not __fish_seen_subcommand_from list add remove" \
     -a 'list add remove'
 complete -c orvane-cli -n "__fish_seen_subcommand_from add" -F
