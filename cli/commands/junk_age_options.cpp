@@ -1,11 +1,11 @@
 #include "cli/commands/junk_age_options.h"
 
+#include "host/services/junk/junk_ages.h"
+
 namespace orvane::cli {
-namespace {
 
-constexpr std::int64_t kMostDays = 36'500;
-
-} // namespace
+using host::services::kLeastDownloadsAgeDays;
+using host::services::kMostAgeDays;
 
 void addJunkAgeOptions(CLI::App& command, JunkAgeOptions& ages) {
     command
@@ -13,17 +13,17 @@ void addJunkAgeOptions(CLI::App& command, JunkAgeOptions& ages) {
                     "keep temporary files and logs newer than DAYS (default: 1 on Linux, 0 on "
                     "Windows)")
         ->type_name("DAYS")
-        ->check(CLI::Range(std::int64_t{0}, kMostDays));
+        ->check(CLI::Range(std::int64_t{0}, kMostAgeDays));
     command
         .add_option("--trash-age", ages.trashDays,
                     "count only the trash items deleted DAYS or more ago (default: all)")
         ->type_name("DAYS")
-        ->check(CLI::Range(std::int64_t{0}, kMostDays));
+        ->check(CLI::Range(std::int64_t{0}, kMostAgeDays));
     command
         .add_option("--downloads-age", ages.downloadsDays,
                     "old downloads are files unmodified for DAYS (default: 60)")
         ->type_name("DAYS")
-        ->check(CLI::Range(std::int64_t{1}, kMostDays));
+        ->check(CLI::Range(kLeastDownloadsAgeDays, kMostAgeDays));
 }
 
 void addJunkAges(host::ValueMap& arguments, const JunkAgeOptions& ages) {

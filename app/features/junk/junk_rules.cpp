@@ -1,5 +1,7 @@
 #include "junk_rules.h"
 
+#include "core/native/junk_report.h"
+
 #include <QtCore/qnamespace.h>
 
 #include <QHash>
@@ -37,14 +39,15 @@ QString categoryIcon(const QString& categoryId) {
         {QStringLiteral("rotatedLogs"), QStringLiteral("receipt_long")},
         {QStringLiteral("flatpakCache"), QStringLiteral("cached")},
         {QStringLiteral("snapRevisions"), QStringLiteral("history")},
+        {QStringLiteral("oldDownloads"), QStringLiteral("download")},
     };
     return icons.value(categoryId, QStringLiteral("folder"));
 }
 
 // The bins, the journal and snap revisions are no place in the file manager.
 bool canReveal(const QString& path) {
-    return !path.startsWith(QLatin1String("recycle:")) &&
-           !path.startsWith(QLatin1String("journal:")) && !path.startsWith(QLatin1String("snap:"));
+    return !isBinItem(path) && !path.startsWith(QLatin1String("journal:")) &&
+           !path.startsWith(QLatin1String("snap:"));
 }
 
 } // namespace orvane::app::junk

@@ -3,12 +3,9 @@
 namespace orvane::host::services {
 namespace {
 
-// A century: far beyond any file, and days * kSecondsPerDay cannot overflow.
-constexpr std::int64_t kMostDays = 36'500;
-
 std::optional<std::int64_t> daysArg(const Args& args, std::string_view key, std::int64_t least) {
     const std::int64_t days = args.argInt(key, -1);
-    if (days < least || days > kMostDays) return std::nullopt;
+    if (days < least || days > kMostAgeDays) return std::nullopt;
     return days;
 }
 
@@ -18,8 +15,8 @@ JunkAges junkAgesFrom(const Args& args) {
     JunkAges ages;
     ages.tempDays = daysArg(args, "tempAgeDays", 0).value_or(kDefaultTempAgeDays);
     ages.trashDays = daysArg(args, "trashAgeDays", 0);
-    // Zero days would offer a download that is still arriving.
-    ages.downloadsDays = daysArg(args, "downloadsAgeDays", 1).value_or(kDefaultDownloadsAgeDays);
+    ages.downloadsDays = daysArg(args, "downloadsAgeDays", kLeastDownloadsAgeDays)
+                             .value_or(kDefaultDownloadsAgeDays);
     return ages;
 }
 

@@ -24,6 +24,10 @@ inline constexpr std::int64_t kDefaultTempAgeDays = 0;
 inline constexpr std::int64_t kDefaultTempAgeDays = 1;
 #endif
 inline constexpr std::int64_t kDefaultDownloadsAgeDays = 60;
+// A century: far beyond any file, and days * kSecondsPerDay cannot overflow.
+inline constexpr std::int64_t kMostAgeDays = 36'500;
+// Zero days would offer a download that is still arriving.
+inline constexpr std::int64_t kLeastDownloadsAgeDays = 1;
 inline constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 struct JunkAges {
