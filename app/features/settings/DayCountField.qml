@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvane.Core
 import Orvane.Settings
@@ -10,7 +9,7 @@ import Orvane.Ui
 // itself stays with the caller, who brings it into range. Up and Down step
 // it; what is typed counts on Enter or when the field is left. A screen
 // reader meets one spin box named `label`, its value the count.
-RowLayout {
+Row {
     id: field
 
     required property SettingsPageModel pageModel
@@ -36,6 +35,7 @@ RowLayout {
 
     IconGhostButton {
         objectName: "fewer"
+        anchors.verticalCenter: parent.verticalCenter
         side: 30
         iconName: "remove"
         activeFocusOnTab: false
@@ -55,7 +55,7 @@ RowLayout {
         readonly property int minimumValue: field.from
         readonly property int maximumValue: field.to
 
-        Layout.preferredWidth: 92
+        implicitWidth: 92
         implicitHeight: 32
         leftPadding: 6
         rightPadding: 6
@@ -91,6 +91,7 @@ RowLayout {
 
     IconGhostButton {
         objectName: "more"
+        anchors.verticalCenter: parent.verticalCenter
         side: 30
         iconName: "add"
         activeFocusOnTab: false

@@ -7,7 +7,10 @@ import Orvane.Ui
 // A setting that is a number of days: the label and an optional hint, then
 // the day field at the row's end; with `switchable`, a switch before the
 // field turns the setting on, and the field counts only while it is on.
-RowLayout {
+// Anchored rather than a row layout: a RowLayout of Qt 6.4 can keep the
+// place it gave the field while the label was still wrapping at the page's
+// first, narrow width.
+Item {
     id: row
 
     required property SettingsPageModel pageModel
@@ -20,10 +23,14 @@ RowLayout {
     signal edited(int days)
     signal flipped(bool on)
 
-    spacing: 16
+    implicitHeight: Math.max(texts.implicitHeight, controls.implicitHeight)
 
     ColumnLayout {
-        Layout.fillWidth: true
+        id: texts
+        anchors.left: parent.left
+        anchors.right: controls.left
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 3
 
         UiText {
@@ -46,24 +53,31 @@ RowLayout {
         }
     }
 
-    SettingSwitch {
-        objectName: "switch"
-        Layout.alignment: Qt.AlignVCenter
-        visible: row.switchable
-        on: row.on
-        Accessible.name: row.label
-        onFlipped: on => row.flipped(on)
-    }
+    Row {
+        id: controls
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 16
 
-    DayCountField {
-        objectName: "dayField"
-        Layout.alignment: Qt.AlignVCenter
-        pageModel: row.pageModel
-        enabled: row.on
-        opacity: enabled ? 1 : 0.45
-        value: row.days
-        from: row.from
-        label: row.label
-        onEdited: days => row.edited(days)
+        SettingSwitch {
+            objectName: "switch"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.switchable
+            on: row.on
+            Accessible.name: row.label
+            onFlipped: on => row.flipped(on)
+        }
+
+        DayCountField {
+            objectName: "dayField"
+            anchors.verticalCenter: parent.verticalCenter
+            pageModel: row.pageModel
+            enabled: row.on
+            opacity: enabled ? 1 : 0.45
+            value: row.days
+            from: row.from
+            label: row.label
+            onEdited: days => row.edited(days)
+        }
     }
 }
