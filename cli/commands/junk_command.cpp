@@ -5,6 +5,7 @@
 #include "cli/commands/deletion.h"
 #include "cli/commands/exclude_option.h"
 #include "cli/commands/host_reply.h"
+#include "cli/commands/junk_age_options.h"
 #include "cli/exit_status.h"
 #include "cli/output/human_size.h"
 #include "cli/output/table.h"
@@ -22,9 +23,10 @@ struct Category {
     bool cleanedByDefault;
 };
 
-// The host's categories, in its order (the last four on Linux only). The
-// trash, an old Windows installation and snap revisions (kept for a
-// rollback) are cleaned only when named, as in the app.
+// The host's categories, in its order (journal to snapRevisions on Linux
+// only). The trash, an old Windows installation, snap revisions (kept for a
+// rollback) and old downloads (the user's own files) are cleaned only when
+// named, as in the app.
 constexpr std::array kCategories{
     Category{"temp", "temporary files", true},
     Category{"userCache", "caches", true},
@@ -42,6 +44,7 @@ constexpr std::array kCategories{
     Category{"snapRevisions", "disabled snap revisions", false},
     Category{"flatpakUnused", "your unused Flatpak runtimes", false},
     Category{"flatpakUnusedSystem", "unused system Flatpak runtimes", false},
+    Category{"oldDownloads", "downloads unmodified for a while", false},
 };
 
 const Category* findCategory(std::string_view id) {
@@ -50,19 +53,26 @@ const Category* findCategory(std::string_view id) {
     return it == kCategories.end() ? nullptr : &*it;
 }
 
+// What decides the scan's list, for junk and junk clean alike.
+struct ScanOptions {
+    std::vector<std::string> exclude;
+    JunkAgeOptions ages;
+};
+
 struct CleanOptions {
     std::vector<std::string> only;
-    std::vector<std::string> exclude;
+    ScanOptions scan;
     // --item: of what the scan finds, only these (the app's chosen items,
     // handed to a run as root); an item the scan does not find stays.
     std::vector<std::string> items;
     DeletionFlags flags;
 };
 
-std::optional<host::Value> scanJunk(HostSession& session, const std::vector<std::string>& exclude,
+std::optional<host::Value> scanJunk(HostSession& session, const ScanOptions& options,
                                     int& failure) {
     host::ValueMap arguments;
-    addExcludes(arguments, exclude);
+    addExcludes(arguments, options.exclude);
+    addJunkAges(arguments, options.ages);
     auto report =
         replyOf(session.call("scanJunk", std::move(arguments), "junk"), "scanJunk", failure);
     if (report) reportKeepProblems(*report);
@@ -132,9 +142,11 @@ void addJunkCommand(CLI::App& app, Invocation& invocation) {
     clean->add_option("--item", options->items,
                       "of the items found, clean only these (PATH, repeated)");
     addDeletionFlags(*clean, options->flags);
-    addExcludeOption(*clean, options->exclude);
-    auto listed = std::make_shared<std::vector<std::string>>();
-    addExcludeOption(*junk, *listed);
+    addExcludeOption(*clean, options->scan.exclude);
+    addJunkAgeOptions(*clean, options->scan.ages);
+    auto listed = std::make_shared<ScanOptions>();
+    addExcludeOption(*junk, listed->exclude);
+    addJunkAgeOptions(*junk, listed->ages);
 
     junk->callback([&invocation, clean, listed] {
         if (clean->parsed()) return;
@@ -148,7 +160,7 @@ void addJunkCommand(CLI::App& app, Invocation& invocation) {
     clean->callback([&invocation, options] {
         invocation.run = [options](HostSession& session, const Output& output) {
             int failure = kExitOk;
-            const auto report = scanJunk(session, options->exclude, failure);
+            const auto report = scanJunk(session, options->scan, failure);
             if (!report) return failure;
             // Never clean after a scan cut short: its list is not the whole.
             if (session.interrupted()) {

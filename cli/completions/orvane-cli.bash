@@ -19,7 +19,7 @@ _orvane_cli() {
         --kind) COMPREPLY=($(compgen -W "video image archive disk doc other" -- "$cur")); return ;;
         --depth) COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur")); return ;;
         --only)
-            local ids="temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions flatpakUnused flatpakUnusedSystem"
+            local ids="temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions flatpakUnused flatpakUnusedSystem oldDownloads"
             local done=${cur%,*} last=${cur##*,}
             [[ $cur == *,* ]] || done=""
             COMPREPLY=($(compgen -W "$ids" -P "${done:+$done,}" -- "$last"))
@@ -32,13 +32,15 @@ _orvane_cli() {
                 compopt -o nospace 2>/dev/null
             fi
             return ;;
-        --publisher | --cancel-after | --exclude) return ;;
+        --publisher | --cancel-after | --exclude | --temp-age | --trash-age | --downloads-age) return ;;
     esac
 
     local words="" folders=false
     case $command in
         "") words="$commands $global" ;;
-        junk) [[ $sub == clean ]] && words="--only --item --exclude $deletion" || words="clean --exclude" ;;
+        junk)
+            local ages="--temp-age --trash-age --downloads-age"
+            [[ $sub == clean ]] && words="--only --item --exclude $ages $deletion" || words="clean --exclude $ages" ;;
         large) words="--min --kind --csv --exclude"; folders=true ;;
         dupes) words="--min --no-cache --exclude --keep --delete $deletion"; folders=true ;;
         disk) words="--depth"; folders=true ;;

@@ -23,7 +23,7 @@ complete -c orvane-cli -n "not __fish_seen_subcommand_from $commands" -a call -d
 
 complete -c orvane-cli -n "__fish_seen_subcommand_from junk; and not __fish_seen_subcommand_from clean" -a clean -d 'Delete the junk'
 complete -c orvane-cli -n "__fish_seen_subcommand_from clean" -l only -x -d 'Clean only these categories' \
-    -a 'temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions flatpakUnused flatpakUnusedSystem'
+    -a 'temp userCache userLogs systemCache trash developer browsers crashReports thumbnails windowsOld journal rotatedLogs flatpakCache snapRevisions flatpakUnused flatpakUnusedSystem oldDownloads'
 complete -c orvane-cli -n "__fish_seen_subcommand_from clean" -l item -r -d 'Of the items found, clean only these'
 for command in clean dupes
     complete -c orvane-cli -n "__fish_seen_subcommand_from $command" -l trash -d 'Go through the trash'
@@ -39,6 +39,9 @@ complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l kind -x -d 'Onl
 complete -c orvane-cli -n "__fish_seen_subcommand_from large" -l csv -d 'Comma-separated values'
 complete -c orvane-cli -n "__fish_seen_subcommand_from dupes" -l no-cache -d 'Read every file again'
 complete -c orvane-cli -n "__fish_seen_subcommand_from junk large dupes" -l exclude -r -d 'Leave out this path or pattern'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk" -l temp-age -x -d 'Keep temporary files and logs newer than DAYS'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk" -l trash-age -x -d 'Only trash items deleted DAYS ago or more'
+complete -c orvane-cli -n "__fish_seen_subcommand_from junk" -l downloads-age -x -d 'Old downloads: unmodified for DAYS'
 complete -c orvane-cli -n "__fish_seen_subcommand_from keep; and not __fish_seen_subcommand_from list add remove" \
     -a 'list add remove'
 complete -c orvane-cli -n "__fish_seen_subcommand_from add" -F

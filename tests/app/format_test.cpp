@@ -24,6 +24,10 @@ class FormatTest : public QObject {
     void percent();
     void count_data();
     void count();
+    void days_data();
+    void days();
+    void typedCounts_data();
+    void typedCounts();
     void date_data();
     void date();
     void uptime_data();
@@ -113,6 +117,46 @@ void FormatTest::count() {
     QFETCH(qint64, count);
     QFETCH(QString, expected);
     QCOMPARE(fmtCount(texts(language), count), expected);
+}
+
+void FormatTest::days_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("days");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << "en" << qint64(0) << "0 days";
+    QTest::newRow("one") << "en" << qint64(1) << "1 day";
+    QTest::newRow("several") << "en" << qint64(7) << "7 days";
+    QTest::newRow("Persian") << "fa" << qint64(7) << QStringLiteral("۷ روز");
+    QTest::newRow("Persian one") << "fa" << qint64(1) << QStringLiteral("۱ روز");
+}
+
+void FormatTest::days() {
+    QFETCH(QString, language);
+    QFETCH(qint64, days);
+    QFETCH(QString, expected);
+    QCOMPARE(fmtDays(texts(language), days), expected);
+}
+
+// What a user types into a day field, digits of either script, with the unit
+// the field showed still around them.
+void FormatTest::typedCounts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("expected"); // -1: no number
+    QTest::newRow("plain") << "12" << qint64(12);
+    QTest::newRow("with the unit") << "17 days" << qint64(17);
+    QTest::newRow("Persian digits") << QStringLiteral("۱۲ روز") << qint64(12);
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("٣٠") << qint64(30);
+    QTest::newRow("mixed scripts") << QStringLiteral("1۲") << qint64(12);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("no digit") << "days" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("too long saturates") << "99999999999999999999999" << qint64(kMostParsedCount);
+}
+
+void FormatTest::typedCounts() {
+    QFETCH(QString, text);
+    QFETCH(qint64, expected);
+    QCOMPARE(parseCount(text).value_or(-1), expected);
 }
 
 void FormatTest::date_data() {

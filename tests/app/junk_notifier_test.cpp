@@ -1,4 +1,5 @@
-// The junk notifier through a scripted host: the categories it selects, a
+// The junk notifier through a scripted host: the ages it asks for, the
+// categories it selects, a
 // category toggled whole, the categories left after a deletion, and the
 // administrator's part of a clean.
 
@@ -20,6 +21,30 @@ void ScanNotifierTest::scanSelectsTheDefaultCategories() {
     QCOMPARE(m_junk->total(), 60);
     QCOMPARE(m_junk->categories()->rowCount(), 3);
     QCOMPARE(m_junk->lastFreed(), 0);
+}
+
+// The settings' ages go with every scan, as orvane-cli sends its options, and
+// the bin's only while the user limits it. Old downloads are the user's own
+// files: listed, never chosen for them.
+void ScanNotifierTest::scanAsksForTheAgesOfTheSettings() {
+    settings().setTempAgeDays(3);
+    settings().setTrashAgeDays(14);
+    settings().setDownloadsAgeDays(90);
+    for (const bool trashAgeOn : {false, true}) {
+        settings().setTrashAgeOn(trashAgeOn);
+        QVERIFY(host().load(reply("scanJunk", R"({"total": 9, "categories": [
+    {"id": "temp", "size": 4, "items": [{"path": "/t/1", "size": 4}]},
+    {"id": "oldDownloads", "size": 5, "items": [{"path": "/d/old.iso", "size": 5}]}]})")));
+        QSignalSpy finished(m_junk.get(), &ScanNotifier::scanFinished);
+        m_junk->scan();
+        QVERIFY(finished.wait());
+        host::ValueMap asked{{"tempAgeDays", std::int64_t(3)},
+                             {"downloadsAgeDays", std::int64_t(90)}};
+        if (trashAgeOn) asked["trashAgeDays"] = std::int64_t(14);
+        QCOMPARE(host().lastArguments("scanJunk"), host::Value(asked));
+        QCOMPARE(m_junk->selectedPaths(), QStringList({"/t/1"}));
+        QCOMPARE(m_junk->categories()->rowCount(), 2);
+    }
 }
 
 void ScanNotifierTest::junkAfterDelete() {

@@ -114,7 +114,7 @@ void NativeBridgeTest::replyThatIsNotAMapReadsAsDefaults() {
     replyWith(m_app->host, "memoryInfo", reply);
     Awaited<JunkReport> junk;
     Awaited<MemoryInfo> memory;
-    m_app->bridge.scanJunk(this, junk.done());
+    m_app->bridge.scanJunk(this, {}, junk.done());
     m_app->bridge.memoryInfo(this, memory.done());
     QVERIFY(junk.wait());
     QVERIFY(memory.wait());
@@ -129,7 +129,7 @@ void NativeBridgeTest::junkReportDropsEmptyCategoriesInHostOrder() {
             {"id": "trash", "size": 0, "items": []},
             {"id": "browsers", "size": 20, "items": [{"path": "/b/a", "size": 20}]}]})");
     Awaited<JunkReport> got;
-    m_app->bridge.scanJunk(this, got.done());
+    m_app->bridge.scanJunk(this, {}, got.done());
     QVERIFY(got.wait());
     QCOMPARE(got.value().categories.size(), 2);
     QCOMPARE(got.value().categories[0].id, "temp");
@@ -354,7 +354,7 @@ void NativeBridgeTest::channelErrorsAndMissingMethodsFail() {
     Awaited<SystemInfo> failed;
     Awaited<JunkReport> missing;
     m_app->bridge.systemInfo(this, failed.done());
-    m_app->bridge.scanJunk(this, missing.done());
+    m_app->bridge.scanJunk(this, {}, missing.done());
     QVERIFY(failed.wait());
     QVERIFY(missing.wait());
     QVERIFY(!failed.outcome->ok());

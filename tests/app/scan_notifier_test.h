@@ -34,6 +34,7 @@ class ScanNotifierTest : public QObject {
 
     // The junk notifier (junk_notifier_test.cpp).
     void scanSelectsTheDefaultCategories();
+    void scanAsksForTheAgesOfTheSettings();
     void junkAfterDelete();
     void toggleCategorySelectsAllThenNone();
     void administratorItemsGoInOneElevatedRun();

@@ -58,7 +58,7 @@ void ScriptedHostTest::eventsComeBeforeTheReplyAfterTheDelay() {
         arrivals << QStringLiteral("event %1").arg(event.count);
     });
     bool replied = false;
-    bridge.scanJunk(this, [&](const Outcome<JunkReport>& outcome) {
+    bridge.scanJunk(this, {}, [&](const Outcome<JunkReport>& outcome) {
         arrivals << QStringLiteral("reply %1").arg(outcome.value().total);
         replied = true;
     });

@@ -18,6 +18,8 @@ class SettingsTest : public QObject {
     void init();
     void firstRunGivesTheDefaults();
     void everySetterIsRememberedAcrossARestart();
+    void junkAgesAreClampedToTheHostsRanges_data();
+    void junkAgesAreClampedToTheHostsRanges();
     void themeCodeIsClampedIntoRange_data();
     void themeCodeIsClampedIntoRange();
     void recordFreedAddsAndStampsTheTime();
@@ -48,6 +50,15 @@ void SettingsTest::firstRunGivesTheDefaults() {
     QCOMPARE(settings.totalFreed(), 0);
     QCOMPARE(settings.lastCleaned(), 0);
     QCOMPARE(settings.keepDigests(), true);
+    // The host's defaults, so that the app and orvane-cli offer the same.
+#ifdef Q_OS_WIN
+    QCOMPARE(settings.tempAgeDays(), 0);
+#else
+    QCOMPARE(settings.tempAgeDays(), 1);
+#endif
+    QCOMPARE(settings.trashAgeOn(), false);
+    QCOMPARE(settings.trashAgeDays(), 30);
+    QCOMPARE(settings.downloadsAgeDays(), 60);
 }
 
 void SettingsTest::everySetterIsRememberedAcrossARestart() {
@@ -61,6 +72,10 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
         settings.recordFreed(300);
         settings.setCheckUpdates(!SettingsNotifier::checkUpdatesByDefault());
         settings.setKeepDigests(false);
+        settings.setTempAgeDays(7);
+        settings.setTrashAgeOn(true);
+        settings.setTrashAgeDays(0);
+        settings.setDownloadsAgeDays(365);
     }
     QCOMPARE(QSettings("Orvane", "Orvane").value("themeMode").toInt(), 1);
     const SettingsNotifier restarted(nullptr);
@@ -74,6 +89,48 @@ void SettingsTest::everySetterIsRememberedAcrossARestart() {
     QVERIFY(restarted.lastCleaned() > 0);
     QCOMPARE(restarted.checkUpdates(), !SettingsNotifier::checkUpdatesByDefault());
     QCOMPARE(restarted.keepDigests(), false);
+    QCOMPARE(restarted.tempAgeDays(), 7);
+    QCOMPARE(restarted.trashAgeOn(), true);
+    QCOMPARE(restarted.trashAgeDays(), 0);
+    QCOMPARE(restarted.downloadsAgeDays(), 365);
+}
+
+// Each age as set and as read from a store written by hand: the host takes
+// 0..36500 days, and at least one day for downloads (a download still
+// arriving is no old download).
+void SettingsTest::junkAgesAreClampedToTheHostsRanges_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qint64>("given");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("temp below") << "tempAgeDays" << qint64(-3) << 0;
+    QTest::newRow("temp zero") << "tempAgeDays" << qint64(0) << 0;
+    QTest::newRow("temp at most") << "tempAgeDays" << qint64(36500) << 36500;
+    QTest::newRow("temp above") << "tempAgeDays" << qint64(36501) << 36500;
+    QTest::newRow("trash below") << "trashAgeDays" << qint64(-1) << 0;
+    QTest::newRow("trash above") << "trashAgeDays" << qint64(1000000) << 36500;
+    QTest::newRow("downloads zero") << "downloadsAgeDays" << qint64(0) << 1;
+    QTest::newRow("downloads one") << "downloadsAgeDays" << qint64(1) << 1;
+    QTest::newRow("downloads above") << "downloadsAgeDays" << qint64(99999) << 36500;
+    QTest::newRow("downloads far above int")
+        << "downloadsAgeDays" << qint64(5'000'000'000) << 36500;
+}
+
+void SettingsTest::junkAgesAreClampedToTheHostsRanges() {
+    QFETCH(QString, key);
+    QFETCH(qint64, given);
+    QFETCH(int, expected);
+    const auto read = [&](const SettingsNotifier& settings) {
+        return settings.property(qPrintable(key)).toInt();
+    };
+    QSettings("Orvane", "Orvane").setValue(key, given);
+    QCOMPARE(read(SettingsNotifier(nullptr)), expected);
+    if (given != qint64(int(given))) return; // no setter takes it
+    QSettings("Orvane", "Orvane").remove(key);
+    SettingsNotifier settings(nullptr);
+    const QString setter = QStringLiteral("set") + key.front().toUpper() + key.mid(1);
+    QVERIFY(QMetaObject::invokeMethod(&settings, qPrintable(setter), Q_ARG(int, int(given))));
+    QCOMPARE(read(settings), expected);
+    QCOMPARE(QSettings("Orvane", "Orvane").value(key).toInt(), expected);
 }
 
 void SettingsTest::themeCodeIsClampedIntoRange_data() {
@@ -136,10 +193,14 @@ void SettingsTest::onlyChangedFieldsAreAnnounced() {
     SettingsNotifier settings(nullptr);
     QSignalSpy theme(&settings, &SettingsNotifier::themeModeChanged);
     QSignalSpy trash(&settings, &SettingsNotifier::toTrashChanged);
+    QSignalSpy ages(&settings, &SettingsNotifier::junkAgesChanged);
     settings.setThemeMode(ThemeMode::Dark);
     settings.setToTrash(true);
+    settings.setDownloadsAgeDays(0);  // clamped to 1
+    settings.setDownloadsAgeDays(-5); // 1 again: no change
     QCOMPARE(theme.count(), 0);
     QCOMPARE(trash.count(), 1);
+    QCOMPARE(ages.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -8,23 +8,12 @@ using namespace orvane::app;
 namespace {
 
 // Screens build these keys from ids that the host sends.
-const QStringList kJunkCategories = {"temp",
-                                     "userCache",
-                                     "userLogs",
-                                     "systemCache",
-                                     "trash",
-                                     "developer",
-                                     "browsers",
-                                     "crashReports",
-                                     "savedState",
-                                     "thumbnails",
-                                     "windowsOld",
-                                     "journal",
-                                     "rotatedLogs",
-                                     "flatpakCache",
-                                     "snapRevisions",
-                                     "flatpakUnused",
-                                     "flatpakUnusedSystem"};
+const QStringList kJunkCategories = {
+    "temp",         "userCache",     "userLogs",      "systemCache",
+    "trash",        "developer",     "browsers",      "crashReports",
+    "thumbnails",   "windowsOld",    "journal",       "rotatedLogs",
+    "flatpakCache", "snapRevisions", "flatpakUnused", "flatpakUnusedSystem",
+    "oldDownloads"};
 const QStringList kLargeFilters = {"all", "video", "image", "archive", "disk", "doc", "other"};
 const QStringList kStartupKinds = {"userAgent", "globalAgent", "loginItem", "daemon"};
 // The deletion history's names (host/services/history/history_record.h).

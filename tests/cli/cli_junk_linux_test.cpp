@@ -31,7 +31,7 @@ struct JunkHome {
         test::writeFile(home / ".cache" / "fontconfig.cache", 35, "f");
         test::writeFile(home / ".cache" / "pip" / "wheel", 250, "p");
         test::writeFile(home / ".cache" / "thumbnails" / "normal" / "t.png", 15, "t");
-        test::writeFile(home / ".local" / "share" / "xorg" / "Xorg.0.log", 60, "x");
+        test::writeFile(home / ".local" / "share" / "xorg" / "Xorg.0.log", 60, "x", 2);
         test::writeFile(home / ".cache" / "torch" / "model.bin", 500, "m"); // never junk
         test::writeFile(home / "Documents" / "letter.txt", 10, "l");
         fs::create_directories(tree.root() / "tmp");
@@ -58,7 +58,8 @@ TEST(CliJunkLinuxTest, CategoriesInBothForms) {
     const auto json = runCli({"junk", "--json"}, fixture.environment);
     const host::Value report = parsed(json.out);
     const auto& categories = report["categories"].as<host::ValueList>();
-    ASSERT_EQ(categories.size(), 16u); // the ten shared ones, then the system's own
+    // The ten shared ones, the system's own, then old downloads.
+    ASSERT_EQ(categories.size(), 17u);
     EXPECT_EQ(categories[1]["id"], host::Value("userCache"));
     EXPECT_EQ(test::numberOf(categories[1]["size"]), 1035);
     EXPECT_EQ(categories[5]["id"], host::Value("developer"));
@@ -105,6 +106,44 @@ TEST(CliJunkLinuxTest, OnlyTheNamedCategoriesAreCleaned) {
     EXPECT_NE(cleaned.out.find("Freed 250 B."), std::string::npos) << cleaned.out;
     EXPECT_FALSE(fs::exists(fixture.home(".cache/pip")));
     EXPECT_TRUE(fs::exists(fixture.home(".cache/app-cache/blob")));
+}
+
+// The ages the app's settings send, given on the command line: a log of
+// today is kept until --temp-age 0, and old downloads go only when named.
+TEST(CliJunkLinuxTest, AgesDecideWhatIsListedAndCleaned) {
+    JunkHome fixture;
+    const auto home = fixture.tree.root() / "home";
+    test::writeFile(home / ".local" / "share" / "xorg" / "Xorg.1.log", 7, "y");
+    test::writeFile(home / "Downloads" / "old.iso", 300, "o", 61);
+    test::writeFile(home / "Downloads" / "recent.iso", 200, "r", 59);
+    const auto sizeOf = [&](const std::vector<std::string>& arguments,
+                            const char* id) -> std::optional<std::int64_t> {
+        const auto run = runCli(arguments, fixture.environment);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const host::Value report = parsed(run.out);
+        for (const auto& category : report["categories"].as<host::ValueList>())
+            if (category["id"] == host::Value(id)) return test::numberOf(category["size"]);
+        return std::nullopt;
+    };
+    EXPECT_EQ(sizeOf({"junk", "--json"}, "userLogs"), 60);
+    EXPECT_EQ(sizeOf({"junk", "--json", "--temp-age", "0"}, "userLogs"), 67);
+    EXPECT_EQ(sizeOf({"junk", "--json"}, "oldDownloads"), 300);
+    EXPECT_EQ(sizeOf({"junk", "--json", "--downloads-age", "30"}, "oldDownloads"), 500);
+
+    const auto byDefault =
+        runCli({"junk", "clean", "--only", kHomeCategories, "--yes"}, fixture.environment);
+    EXPECT_EQ(byDefault.status, 0) << byDefault.err;
+    EXPECT_TRUE(fs::exists(home / "Downloads" / "old.iso"));
+    EXPECT_TRUE(fs::exists(home / ".local" / "share" / "xorg" / "Xorg.1.log"));
+
+    const auto named =
+        runCli({"junk", "clean", "--only", "oldDownloads", "--yes"}, fixture.environment);
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_FALSE(fs::exists(home / "Downloads" / "old.iso"));
+    EXPECT_TRUE(fs::exists(home / "Downloads" / "recent.iso"));
+
+    const auto refused = runCli({"junk", "--downloads-age", "0"}, fixture.environment);
+    EXPECT_EQ(refused.status, 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "format.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::app {
@@ -95,6 +96,20 @@ QString fmtDate(const Translations& texts, qint64 seconds, const QDateTime& now)
                                      .arg(date.year())
                                      .arg(date.month(), 2, 10, QLatin1Char('0'))
                                      .arg(date.day(), 2, 10, QLatin1Char('0')));
+}
+
+QString fmtDays(const Translations& texts, qint64 days) {
+    return texts.tr(QStringLiteral("common.dayCount"), {{"count", localNumber(texts, days)}});
+}
+
+std::optional<qint64> parseCount(const QString& text) {
+    std::optional<qint64> count;
+    for (const QChar c : text) {
+        const int digit = c.digitValue();
+        if (digit < 0) continue;
+        count = std::min(count.value_or(0) * 10 + digit, kMostParsedCount);
+    }
+    return count;
 }
 
 QString fmtUptime(const Translations& texts, qint64 seconds) {

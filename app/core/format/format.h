@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace orvane::app {
 
@@ -45,6 +46,16 @@ QString fmtCount(const Translations& texts, qint64 count);
 // "" below 1; today, yesterday or n days ago up to 29 days; else yyyy/MM/dd.
 QString fmtDate(const Translations& texts, qint64 seconds,
                 const QDateTime& now = QDateTime::currentDateTime());
+
+// A span of whole days: "7 days", "1 day", "0 days"; "۷ روز" in Persian.
+QString fmtDays(const Translations& texts, qint64 days);
+
+// The whole number in a text typed by the user, in ASCII, Persian or
+// Arabic-Indic digits; what is not a digit is skipped, so "۱۲ روز" reads 12.
+// Nullopt without a digit. A number too long to be meant saturates at
+// kMostParsedCount rather than wrapping around.
+inline constexpr qint64 kMostParsedCount = 999'999'999'999;
+std::optional<qint64> parseCount(const QString& text);
 
 // Hours and minutes within the first day, days and hours after.
 QString fmtUptime(const Translations& texts, qint64 seconds);

@@ -30,4 +30,8 @@ QVariantList JunkReport::categoryList() const {
     return toVariantList(categories);
 }
 
+bool isBinItem(const QString& path) {
+    return path.startsWith(QLatin1String("recycle:"));
+}
+
 } // namespace orvane::app

@@ -29,6 +29,10 @@ struct JunkCategory {
     bool operator==(const JunkCategory&) const = default;
 };
 
+// Whether the path stands for the user's bins rather than a file: "recycle:"
+// (all of them) or "recycle:before:SECONDS" (what was deleted before then).
+bool isBinItem(const QString& path);
+
 struct JunkReport {
     Q_GADGET
     QML_VALUE_TYPE(junkReport)

@@ -136,8 +136,12 @@ void NativeBridge::removeStartupItem(QObject* context, const StartupItem& item, 
     call<bool>(context, "removeStartupItem", startupArguments(item), okFlag, std::move(done));
 }
 
-void NativeBridge::scanJunk(QObject* context, Done<JunkReport> done) {
-    call<JunkReport>(context, "scanJunk", {}, record<JunkReport>, std::move(done));
+void NativeBridge::scanJunk(QObject* context, const JunkScanAges& ages, Done<JunkReport> done) {
+    host::ValueMap arguments{{"tempAgeDays", std::int64_t(ages.tempDays)},
+                             {"downloadsAgeDays", std::int64_t(ages.downloadsDays)}};
+    if (ages.trashDays) arguments["trashAgeDays"] = std::int64_t(*ages.trashDays);
+    call<JunkReport>(context, "scanJunk", std::move(arguments), record<JunkReport>,
+                     std::move(done));
 }
 
 void NativeBridge::scanLargeFiles(QObject* context, const QString& root, qint64 minSize,

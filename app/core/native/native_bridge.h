@@ -23,6 +23,7 @@
 #include "history_records.h"
 #include "host/channel.h"
 #include "junk_report.h"
+#include "junk_scan_ages.h"
 #include "keep_list.h"
 #include "memory_info.h"
 #include "outcome.h"
@@ -60,7 +61,7 @@ class NativeBridge : public QObject {
     // Both yield the reply's "ok", false when missing.
     void setStartupItem(QObject* context, const StartupItem& item, bool enabled, Done<bool> done);
     void removeStartupItem(QObject* context, const StartupItem& item, Done<bool> done);
-    void scanJunk(QObject* context, Done<JunkReport> done);
+    void scanJunk(QObject* context, const JunkScanAges& ages, Done<JunkReport> done);
     void scanLargeFiles(QObject* context, const QString& root, qint64 minSize,
                         Done<QList<FileItem>> done);
     // useCache: digests of earlier scans are reused and this scan's kept.

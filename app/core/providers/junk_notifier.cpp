@@ -7,8 +7,8 @@
 namespace orvane::app {
 
 const QStringList JunkNotifier::kDefaultCategories = {
-    "userCache",    "userLogs",   "systemCache", "temp",    "developer",   "browsers",
-    "crashReports", "savedState", "thumbnails",  "journal", "rotatedLogs", "flatpakCache"};
+    "userCache",    "userLogs",   "systemCache", "temp",        "developer",   "browsers",
+    "crashReports", "thumbnails", "journal",     "rotatedLogs", "flatpakCache"};
 
 JunkNotifier::JunkNotifier(NativeBridge& bridge, SettingsNotifier& settings,
                            SystemInfoNotifier& systemInfo, QObject* parent)
@@ -26,8 +26,12 @@ JunkNotifier* JunkNotifier::create(QQmlEngine*, QJSEngine*) {
 }
 
 void JunkNotifier::scan() {
-    runScan([this](QObject* context, Done<JunkReport> done) {
-        m_bridge.scanJunk(context, std::move(done));
+    const JunkScanAges ages{m_settings.tempAgeDays(),
+                            m_settings.trashAgeOn() ? std::optional(m_settings.trashAgeDays())
+                                                    : std::nullopt,
+                            m_settings.downloadsAgeDays()};
+    runScan([this, ages](QObject* context, Done<JunkReport> done) {
+        m_bridge.scanJunk(context, ages, std::move(done));
     });
 }
 

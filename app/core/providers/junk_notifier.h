@@ -1,6 +1,7 @@
 #pragma once
 
-// The junk cleaner's cycle: scans the junk categories, selects every item of
+// The junk cleaner's cycle: scans the junk categories with the ages of the
+// settings (the same arguments orvane-cli sends), selects every item of
 // the default categories, and drops what a deletion removed (a category left
 // empty disappears; the sizes are summed again). Chosen items of categories
 // that need an administrator go to one elevated run after the rest
@@ -29,8 +30,8 @@ class JunkNotifier : public ScanTool<JunkReport> {
     Q_PROPERTY(qint64 selectedBytes READ selectedBytes NOTIFY selectedBytesChanged)
 
   public:
-    // The categories selected after a scan; all others (the Recycle Bin
-    // among them) start unselected.
+    // The categories selected after a scan; all others (the Recycle Bin and
+    // the old downloads among them) start unselected.
     static const QStringList kDefaultCategories;
 
     JunkNotifier(NativeBridge& bridge, SettingsNotifier& settings, SystemInfoNotifier& systemInfo,

@@ -2,6 +2,8 @@
 
 // The user's preferences and the running statistics, as one value.
 
+#include "host/services/junk/junk_ages.h"
+
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
@@ -23,6 +25,12 @@ struct Settings {
     // large files page's chips and the settings page offer the same ones.
     static constexpr std::array<int, 6> kLargeMinChoicesMiB = {50, 100, 250, 500, 1000, 5000};
 
+    // The junk scan's ages in days, with the host's ranges and defaults, so
+    // that the app finds what orvane-cli finds with no options given.
+    static constexpr int kMostAgeDays = int(host::services::kMostAgeDays);
+    static constexpr int kLeastDownloadsAgeDays = int(host::services::kLeastDownloadsAgeDays);
+    static constexpr int kDefaultTrashAgeDays = 30;
+
     ThemeMode::Value themeMode = ThemeMode::Dark;
     bool toTrash = false;
     // With toTrash: what a deletion sends to the bin stays there, to be
@@ -38,6 +46,11 @@ struct Settings {
     // Whether the duplicate finder keeps the digests it computed, so that a
     // later scan reads only the files that changed.
     bool keepDigests = true;
+    int tempAgeDays = int(host::services::kDefaultTempAgeDays);
+    // Off: the junk scan offers the whole bin.
+    bool trashAgeOn = false;
+    int trashAgeDays = kDefaultTrashAgeDays;
+    int downloadsAgeDays = int(host::services::kDefaultDownloadsAgeDays);
 
     bool operator==(const Settings&) const = default;
 };

@@ -17,6 +17,14 @@ const QString kTotalFreed = QStringLiteral("totalFreed");
 const QString kLastCleaned = QStringLiteral("lastCleaned");
 const QString kCheckUpdates = QStringLiteral("checkUpdates");
 const QString kKeepDigests = QStringLiteral("keepDigests");
+const QString kTempAgeDays = QStringLiteral("tempAgeDays");
+const QString kTrashAgeOn = QStringLiteral("trashAgeOn");
+const QString kTrashAgeDays = QStringLiteral("trashAgeDays");
+const QString kDownloadsAgeDays = QStringLiteral("downloadsAgeDays");
+
+int ageDays(qint64 days, int least = 0) {
+    return int(std::clamp<qint64>(days, least, Settings::kMostAgeDays));
+}
 
 } // namespace
 
@@ -48,6 +56,12 @@ Settings SettingsNotifier::load() {
     read.lastCleaned = m_store.value(kLastCleaned, 0).toLongLong();
     read.checkUpdates = m_store.value(kCheckUpdates, checkUpdatesByDefault()).toBool();
     read.keepDigests = m_store.value(kKeepDigests, true).toBool();
+    read.tempAgeDays = ageDays(m_store.value(kTempAgeDays, read.tempAgeDays).toLongLong());
+    read.trashAgeOn = m_store.value(kTrashAgeOn, false).toBool();
+    read.trashAgeDays = ageDays(m_store.value(kTrashAgeDays, read.trashAgeDays).toLongLong());
+    read.downloadsAgeDays =
+        ageDays(m_store.value(kDownloadsAgeDays, read.downloadsAgeDays).toLongLong(),
+                Settings::kLeastDownloadsAgeDays);
     return read;
 }
 
@@ -100,6 +114,34 @@ void SettingsNotifier::setKeepDigests(bool keep) {
     m_store.setValue(kKeepDigests, keep);
 }
 
+void SettingsNotifier::setTempAgeDays(int days) {
+    Settings next = m_state;
+    next.tempAgeDays = ageDays(days);
+    setState(next);
+    m_store.setValue(kTempAgeDays, next.tempAgeDays);
+}
+
+void SettingsNotifier::setTrashAgeOn(bool on) {
+    Settings next = m_state;
+    next.trashAgeOn = on;
+    setState(next);
+    m_store.setValue(kTrashAgeOn, on);
+}
+
+void SettingsNotifier::setTrashAgeDays(int days) {
+    Settings next = m_state;
+    next.trashAgeDays = ageDays(days);
+    setState(next);
+    m_store.setValue(kTrashAgeDays, next.trashAgeDays);
+}
+
+void SettingsNotifier::setDownloadsAgeDays(int days) {
+    Settings next = m_state;
+    next.downloadsAgeDays = ageDays(days, Settings::kLeastDownloadsAgeDays);
+    setState(next);
+    m_store.setValue(kDownloadsAgeDays, next.downloadsAgeDays);
+}
+
 void SettingsNotifier::recordFreed(qint64 bytes) {
     if (bytes <= 0) return;
     Settings next = m_state;
@@ -130,6 +172,10 @@ void SettingsNotifier::setState(const Settings& next) {
         emit statsChanged();
     if (previous.checkUpdates != next.checkUpdates) emit checkUpdatesChanged();
     if (previous.keepDigests != next.keepDigests) emit keepDigestsChanged();
+    if (previous.tempAgeDays != next.tempAgeDays || previous.trashAgeOn != next.trashAgeOn ||
+        previous.trashAgeDays != next.trashAgeDays ||
+        previous.downloadsAgeDays != next.downloadsAgeDays)
+        emit junkAgesChanged();
 }
 
 } // namespace orvane::app

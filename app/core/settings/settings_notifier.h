@@ -5,7 +5,10 @@
 // moment it changes: "themeMode" (0 system, 1 light, 2 dark), "toTrash",
 // "keepInTrash", "confirmDeletes", "largeMinBytes", "totalFreed", "lastCleaned",
 // "checkUpdates" (read at start by the update check; its default is the
-// build's, see checkUpdatesByDefault()), "keepDigests".
+// build's, see checkUpdatesByDefault()), "keepDigests", and the junk scan's
+// ages in days: "tempAgeDays", "trashAgeOn", "trashAgeDays",
+// "downloadsAgeDays". A day count outside the host's range, set or stored,
+// is brought to its nearest end.
 //
 // Contract: one instance for the run (instance(), also the QML singleton
 // SettingsNotifier). The store is opened and read in the constructor, so
@@ -37,6 +40,10 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(qint64 lastCleaned READ lastCleaned NOTIFY statsChanged)
     Q_PROPERTY(bool checkUpdates READ checkUpdates NOTIFY checkUpdatesChanged)
     Q_PROPERTY(bool keepDigests READ keepDigests NOTIFY keepDigestsChanged)
+    Q_PROPERTY(int tempAgeDays READ tempAgeDays NOTIFY junkAgesChanged)
+    Q_PROPERTY(bool trashAgeOn READ trashAgeOn NOTIFY junkAgesChanged)
+    Q_PROPERTY(int trashAgeDays READ trashAgeDays NOTIFY junkAgesChanged)
+    Q_PROPERTY(int downloadsAgeDays READ downloadsAgeDays NOTIFY junkAgesChanged)
 
   public:
     explicit SettingsNotifier(QObject* parent);
@@ -53,6 +60,10 @@ class SettingsNotifier : public QObject {
     qint64 lastCleaned() const { return m_state.lastCleaned; }
     bool checkUpdates() const { return m_state.checkUpdates; }
     bool keepDigests() const { return m_state.keepDigests; }
+    int tempAgeDays() const { return m_state.tempAgeDays; }
+    bool trashAgeOn() const { return m_state.trashAgeOn; }
+    int trashAgeDays() const { return m_state.trashAgeDays; }
+    int downloadsAgeDays() const { return m_state.downloadsAgeDays; }
     // The build's default for checkUpdates: off in builds for distributions
     // that forbid calling home unasked.
     static bool checkUpdatesByDefault();
@@ -64,6 +75,10 @@ class SettingsNotifier : public QObject {
     Q_INVOKABLE void setLargeMin(qint64 bytes);
     Q_INVOKABLE void setCheckUpdates(bool check);
     Q_INVOKABLE void setKeepDigests(bool keep);
+    Q_INVOKABLE void setTempAgeDays(int days);
+    Q_INVOKABLE void setTrashAgeOn(bool on);
+    Q_INVOKABLE void setTrashAgeDays(int days);
+    Q_INVOKABLE void setDownloadsAgeDays(int days);
     // Adds freed bytes to the statistics and stamps the time; 0 or less changes nothing.
     Q_INVOKABLE void recordFreed(qint64 bytes);
     // Zeroes the statistics and removes their keys, so the next start reads the defaults.
@@ -78,6 +93,7 @@ class SettingsNotifier : public QObject {
     void statsChanged();
     void checkUpdatesChanged();
     void keepDigestsChanged();
+    void junkAgesChanged();
 
   private:
     Settings load();

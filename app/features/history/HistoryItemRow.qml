@@ -23,13 +23,14 @@ Item {
     readonly property color toneColor: tone === "good" ? Theme.accent : tone === "bad" ? Theme.danger
                                                                                      : Theme.vel.textFaint
     readonly property string sizeText: (I18n.revision, Fmt.fmtBytes(bytes))
+    readonly property string pathText: (I18n.revision, UiRules.fileRowSubtitle(historyModel.itemSubtitle(path), path))
 
     objectName: "item_" + index
     implicitHeight: 48
     activeFocusOnTab: true
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: path + ", " + sizeText
+    Accessible.name: pathText + ", " + sizeText
     Accessible.description: outcomeText
 
     FocusRing { target: row; radius: 10; inset: 1 }
@@ -55,7 +56,7 @@ Item {
                 Layout.fillWidth: true
                 // As a file row's second line shows a path: left to right
                 // whatever the language, starting at the icon.
-                text: UiRules.fileRowSubtitle(row.path, row.path)
+                text: row.pathText
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.vel.textPrimary
                 font.pixelSize: 13

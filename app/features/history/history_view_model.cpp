@@ -2,6 +2,7 @@
 
 #include "core/format/format.h"
 #include "core/i18n/i18n.h"
+#include "core/native/junk_report.h"
 #include "core/native/native_bridge.h"
 #include "core/providers/history_notifier.h"
 #include "history_rules.h"
@@ -73,6 +74,11 @@ QString HistoryViewModel::outcomeText(const QString& outcome, const QString& rea
         break;
     }
     return texts().tr(QStringLiteral("history.outcomes.removed"));
+}
+
+QVariant HistoryViewModel::itemSubtitle(const QString& path) const {
+    if (!isBinItem(path)) return {};
+    return I18n::instance().trPlatform(QStringLiteral("junk.cat.trash"));
 }
 
 QString HistoryViewModel::outcomeIcon(const QString& outcome, bool restorable) const {

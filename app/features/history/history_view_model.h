@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QVariant>
 
 namespace orvane::app {
 
@@ -35,6 +36,10 @@ class HistoryViewModel : public QObject {
                                           qint64 bytes, qint64 restorable) const;
     Q_INVOKABLE QString outcomeText(const QString& outcome, const QString& reason,
                                     bool restorable) const;
+    // The line that stands for an item's path: the bin's name in the
+    // platform's words for an emptied bin (whose path means nothing to a
+    // user), null for a real path.
+    Q_INVOKABLE QVariant itemSubtitle(const QString& path) const;
     Q_INVOKABLE QString outcomeIcon(const QString& outcome, bool restorable) const;
     // "good" (put back, in the bin), "bad" (failed) or "plain".
     Q_INVOKABLE QString outcomeTone(const QString& outcome, bool restorable) const;

@@ -1,5 +1,7 @@
 #include "junk_rules.h"
 
+#include "core/native/junk_report.h"
+
 #include <QtCore/qnamespace.h>
 
 #include <QHash>
@@ -39,6 +41,7 @@ QString categoryIcon(const QString& categoryId) {
         {QStringLiteral("snapRevisions"), QStringLiteral("history")},
         {QStringLiteral("flatpakUnused"), QStringLiteral("apps")},
         {QStringLiteral("flatpakUnusedSystem"), QStringLiteral("apps")},
+        {QStringLiteral("oldDownloads"), QStringLiteral("download")},
     };
     return icons.value(categoryId, QStringLiteral("folder"));
 }
@@ -46,8 +49,7 @@ QString categoryIcon(const QString& categoryId) {
 // The bins, the journal, snap revisions and unused Flatpak runtimes are no
 // place in the file manager.
 bool canReveal(const QString& path) {
-    return !path.startsWith(QLatin1String("recycle:")) &&
-           !path.startsWith(QLatin1String("journal:")) &&
+    return !isBinItem(path) && !path.startsWith(QLatin1String("journal:")) &&
            !path.startsWith(QLatin1String("snap:")) &&
            !path.startsWith(QLatin1String("flatpak-unused:"));
 }

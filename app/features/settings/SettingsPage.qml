@@ -180,6 +180,13 @@ Item {
                 order: 2
             }
 
+            JunkAgesGroup {
+                objectName: "junkAgesGroup"
+                Layout.fillWidth: true
+                order: 3
+                pageModel: settingsModel
+            }
+
             SettingsGroup {
                 objectName: "largeMinGroup"
                 Layout.fillWidth: true

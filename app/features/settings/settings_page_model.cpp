@@ -5,6 +5,8 @@
 #include "core/settings/settings_notifier.h"
 #include "settings_rules.h"
 
+#include <algorithm>
+
 namespace orvane::app {
 namespace {
 
@@ -24,7 +26,7 @@ SettingsPageModel::SettingsPageModel(QObject* parent) : QObject(parent) {
          {&SettingsNotifier::themeModeChanged, &SettingsNotifier::toTrashChanged,
           &SettingsNotifier::keepInTrashChanged, &SettingsNotifier::confirmDeletesChanged,
           &SettingsNotifier::largeMinBytesChanged, &SettingsNotifier::statsChanged,
-          &SettingsNotifier::checkUpdatesChanged})
+          &SettingsNotifier::checkUpdatesChanged, &SettingsNotifier::junkAgesChanged})
         connect(&notifier, each, this, &SettingsPageModel::changed);
     connect(&I18n::instance(), &I18n::localeChanged, this, &SettingsPageModel::changed);
 }
@@ -54,6 +56,19 @@ QString SettingsPageModel::totalFreedText() const {
 
 QString SettingsPageModel::platformHint() const {
     return platformPermissionHint(texts());
+}
+
+QString SettingsPageModel::daysText(int days) const {
+    return fmtDays(texts(), days);
+}
+
+QString SettingsPageModel::dayNumber(int days) const {
+    return localizeDigits(texts(), QString::number(days));
+}
+
+int SettingsPageModel::typedDays(const QString& text, int current) const {
+    const auto typed = parseCount(text);
+    return typed ? int(std::min<qint64>(*typed, Settings::kMostAgeDays)) : current;
 }
 
 } // namespace orvane::app

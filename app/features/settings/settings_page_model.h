@@ -34,6 +34,14 @@ class SettingsPageModel : public QObject {
     QString totalFreedText() const;
     QString platformHint() const;
 
+    // A day count as the day fields show it: "7 days" (in Persian "۷ روز"),
+    // and the bare number while it is being typed.
+    Q_INVOKABLE QString daysText(int days) const;
+    Q_INVOKABLE QString dayNumber(int days) const;
+    // The count typed into a day field; `current` when it holds no digit.
+    // The setter brings it into the setting's range.
+    Q_INVOKABLE int typedDays(const QString& text, int current) const;
+
   signals:
     void changed();
 };

@@ -1,9 +1,6 @@
 #include "../kept_folders.h"
 #include "../platform.h"
-#include "small_file.h"
 #include "xdg_dirs.h"
-
-#include <sstream>
 
 namespace orvane::host::platform {
 namespace {
@@ -17,25 +14,17 @@ std::string withoutTrailingSlashes(std::string path) {
     return path;
 }
 
-// The values of user-dirs.dirs: XDG_NAME_DIR="$HOME/Name" or an absolute
-// path, one a line.
+// The user folders; the defaults when user-dirs.dirs cannot be read.
 std::vector<std::string> userFolders(const std::string& home) {
-    const auto text = readSmallFile(xdgHomeDir("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
     std::vector<std::string> folders;
-    if (!text) {
+    const auto dirs = xdgUserDirs(home);
+    if (!dirs) {
         for (const char* name : kDefaultUserFolders)
             folders.push_back(home + "/" + name);
         return folders;
     }
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-        const auto open = line.find("_DIR=\"");
-        const auto close = line.rfind('"');
-        if (!line.starts_with("XDG_") || open == std::string::npos || close <= open + 5) continue;
-        std::string value = line.substr(open + 6, close - open - 6);
-        if (value.starts_with("$HOME")) value = home + value.substr(5);
-        if (value.starts_with('/')) folders.push_back(withoutTrailingSlashes(value));
-    }
+    for (const auto& dir : *dirs)
+        folders.push_back(dir.folder);
     return folders;
 }
 

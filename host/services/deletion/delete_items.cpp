@@ -6,11 +6,11 @@
 #include "../junk/table.h"
 #include "../keep/keep.h"
 #include "../leftovers/leftovers_platform.h"
+#include "../trash/bin_item.h"
 
 namespace orvane::host::services {
 namespace {
 
-constexpr std::string_view kRecyclePath = "recycle:";
 constexpr std::string_view kTask = "delete";
 
 // The folders the host itself cleans in (the junk table's and the leftover
@@ -54,8 +54,8 @@ class Deletion {
         std::uint64_t position = 0;
         for (const auto& path : paths) {
             ++position;
-            if (path == kRecyclePath)
-                emptyBins();
+            if (const auto bin = parseBinItem(path))
+                emptyBins(path, bin->deletedBefore);
             else if (const auto outcome = runSystemCleaner(path))
                 recordCleaner(path, *outcome);
             else
@@ -72,10 +72,12 @@ class Deletion {
     }
 
   private:
-    void emptyBins() {
-        const std::int64_t size = m_trash.totalBytes().value_or(0);
-        const std::string path(kRecyclePath);
-        if (m_trash.emptyAll()) {
+    void emptyBins(const std::string& path, std::optional<std::int64_t> deletedBefore) {
+        const std::int64_t size = deletedBefore ? m_trash.bytesDeletedBefore(*deletedBefore)
+                                                : m_trash.totalBytes().value_or(0);
+        const bool emptied =
+            deletedBefore ? m_trash.emptyDeletedBefore(*deletedBefore) : m_trash.emptyAll();
+        if (emptied) {
             m_freed += size;
             m_history.add(history_outcome::kRemoved, path, size);
         } else {
@@ -229,7 +231,7 @@ ValueMap deleteItems(ServiceContext& context, const Args& args) {
 }
 
 ValueMap emptyTrash(ServiceContext& context, const Args&) {
-    return deletePaths(context, {std::string(kRecyclePath)}, false, {});
+    return deletePaths(context, {std::string(kWholeBinPath)}, false, {});
 }
 
 } // namespace orvane::host::services

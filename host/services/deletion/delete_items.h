@@ -14,12 +14,12 @@
 // large one goes (bytes freed so far in the call), one record per path (none
 // for "recycle:"), then a forced final record with the number of paths given.
 // "recycle:" stands for all of the user's bins: they are emptied and their
-// size before counts as freed. Each path's outcome is added to the deletion
-// history as soon as the path is done (history.h): "removed" with the bytes
-// freed, "inTrash" with the item's place in the bin, or "failed" with its
-// reason and the bytes removed anyway. A path the user's keep-list keeps,
-// or a folder that holds a path it keeps, fails with the reason "kept"
-// and is never touched.
+// size before counts as freed; "recycle:before:SECONDS" for the items in
+// them deleted before that time (bin_item.h), which alone are removed. Each path's outcome is added
+// to the deletion history as soon as the path is done (history.h): "removed" with the bytes freed,
+// "inTrash" with the item's place in the bin, or "failed" with its reason and the bytes removed
+// anyway. A path the user's keep-list keeps, or a folder that holds a path it keeps, fails with the
+// reason "kept" and is never touched.
 
 #include "../../args.h"
 #include "../../service_context.h"

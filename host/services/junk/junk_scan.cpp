@@ -4,6 +4,7 @@
 #include "../../platform/platform.h"
 #include "../../text_case.h"
 #include "../keep/keep.h"
+#include "../trash/bin_item.h"
 #include "junk_fs.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace orvane::host::services {
 namespace {
 
 constexpr std::string_view kTask = "junk";
-constexpr std::string_view kTrashPath = "recycle:";
 constexpr std::string_view kTrashName = "Recycle Bin";
 
 // Junk items carry no extension.
@@ -75,9 +75,10 @@ class JunkScan {
     }
 
     void addTrashItem(std::vector<FileRecord>& items) {
-        const auto total = m_trash.totalBytes();
+        const auto& before = m_table.binDeletedBefore;
+        const auto total = before ? m_trash.bytesDeletedBefore(*before) : m_trash.totalBytes();
         if (total && *total >= 1)
-            add(items, junkItem(std::string(kTrashPath), std::string(kTrashName), *total, true, 0),
+            add(items, junkItem(binItemPath(before), std::string(kTrashName), *total, true, 0),
                 false);
     }
 
@@ -108,9 +109,16 @@ class JunkScan {
             if (kind == EntryKind::Missing) continue;
             if (category.mode == ListingMode::Expand && kind == EntryKind::Folder)
                 expandRoot(category, root, lowerRoot, items);
-            else
+            else if (admitsRoot(category, root))
                 addWholeRoot(root, kind == EntryKind::Folder, items);
         }
+    }
+
+    // An Expand root that is a file (a log, say) is judged as a child is.
+    static bool admitsRoot(const JunkCategory& category, const std::string& root) {
+        if (category.mode != ListingMode::Expand || !category.admits) return true;
+        const auto slash = root.find_last_of("/\\");
+        return category.admits(root, std::string_view(root).substr(slash + 1));
     }
 
     void expandRoot(const JunkCategory& category, const std::string& root,
@@ -119,7 +127,7 @@ class JunkScan {
             if (m_context.cancelRequested()) return;
             const std::string path = childPath(root, name);
             if (belongsToAnotherRoot(toLowerText(path), lowerRoot)) continue;
-            if (category.keepChild && !category.keepChild(path, name)) continue;
+            if (category.admits && !category.admits(path, name)) continue;
             if (isKept(path)) continue;
             const std::int64_t size = platform::pathSize(path, m_context.cancelFlag());
             if (size <= 0) continue;
@@ -186,7 +194,7 @@ ValueMap scanJunkTable(ServiceContext& context, const JunkTable& table, Trash& t
 ValueMap scanJunk(ServiceContext& context, const Args& args) {
     const auto trash = openUserTrash();
     const KeepRules keep = userKeepRules(args);
-    ValueMap result = scanJunkTable(context, systemJunkTable(), *trash, keep);
+    ValueMap result = scanJunkTable(context, systemJunkTable(junkAgesFrom(args)), *trash, keep);
     result.emplace("keepProblems", keepProblemsValue(keep));
     return result;
 }

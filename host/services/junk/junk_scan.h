@@ -12,6 +12,10 @@
 // progress included. Progress goes out under the task "junk" after each item
 // of the Expand and Whole categories, then once forced with the totals.
 //
+// Ages (junk_ages.h): the call's "tempAgeDays", "trashAgeDays" and
+// "downloadsAgeDays" decide how old temp entries, logs, bin items and old
+// downloads must be to be listed.
+//
 // Overlap rule: a child of an Expand root that is, or holds, a root of
 // another category is left to that category, so nothing is counted twice.
 // Deleting what was found is deletion/'s work, never the scan's.

@@ -1,13 +1,17 @@
 #pragma once
 
 // The junk scan's table of categories: the same ten ids in the same order on
-// every platform, each with its roots and the way its items are listed. Each
-// platform builds its table from its own folders (table_win32.h,
-// table_linux.h); one scanner (junk_scan.h) walks any table.
+// every platform, then each platform's own and "oldDownloads", each with its
+// roots and the way its items are listed. Each platform builds its table
+// from its own folders (table_win32.h, table_linux.h); one scanner
+// (junk_scan.h) walks any table.
 
 #include "../../file_record.h"
+#include "junk_ages.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +35,9 @@ struct JunkCategory {
     // PrefixedFiles: the folder listed and the lower-case name prefixes.
     std::string listedFolder;
     std::vector<std::string> namePrefixes;
-    // Expand: a child is considered only when this holds (null: every child).
-    std::function<bool(const std::string& path, std::string_view name)> keepChild;
+    // Expand: a child, or a root that is no folder, is offered only when
+    // this holds (null: every one).
+    std::function<bool(const std::string& path, std::string_view name)> admits;
     // Collected: the items, measured (cancel: stop early).
     std::function<std::vector<FileRecord>()> collect;
     // Only an administrator can remove its items; the scan says so, so that
@@ -45,9 +50,13 @@ struct JunkTable {
     // A whole root under this folder is shown as "~" and the rest.
     std::string profile;
     std::vector<JunkCategory> categories;
+    // Set: the bins count only the items deleted before this time (seconds
+    // since 1970), as the one item "recycle:before:SECONDS".
+    std::optional<std::int64_t> binDeletedBefore;
 };
 
-// The table of the running system, its bases resolved now.
-JunkTable systemJunkTable();
+// The table of the running system, its bases resolved now, with the user's
+// ages (junk_ages.h).
+JunkTable systemJunkTable(const JunkAges& ages = JunkAges());
 
 } // namespace orvane::host::services

@@ -1,7 +1,9 @@
 #include "table_linux.h"
 
 #include "../../platform/linux/child_process.h"
+#include "../../platform/linux/xdg_dirs.h"
 #include "../../platform/platform.h"
+#include "age_rules.h"
 #include "flatpak_unused_linux.h"
 #include "junk_fs.h"
 #include "system_junk_linux.h"
@@ -15,8 +17,6 @@
 
 namespace orvane::host::services {
 namespace {
-
-constexpr std::int64_t kTempAgeSeconds = 24 * 60 * 60;
 
 // Sockets and lock files of the X server and its peers, and systemd's
 // per-service temp folders: in use while the system runs.
@@ -172,7 +172,7 @@ void appendSystemCategories(const XdgJunkBases& b, std::vector<JunkCategory>& ca
 
 } // namespace
 
-bool isStaleOwnTempEntry(const std::string& path, std::int64_t now) {
+bool isStaleOwnTempEntry(const std::string& path, std::int64_t now, std::int64_t days) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || info.st_uid != ::geteuid()) return false;
     if (S_ISSOCK(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) ||
@@ -180,10 +180,10 @@ bool isStaleOwnTempEntry(const std::string& path, std::int64_t now) {
         return false;
     std::int64_t youngest = std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec);
     if (!S_ISDIR(info.st_mode)) youngest = std::max<std::int64_t>(youngest, info.st_atim.tv_sec);
-    return now - youngest >= kTempAgeSeconds;
+    return now - youngest >= days * kSecondsPerDay;
 }
 
-XdgJunkBases currentXdgJunkBases() {
+XdgJunkBases currentXdgJunkBases(const JunkAges& ages) {
     XdgJunkBases bases;
     bases.home = withoutTrailingSlashes(platform::profileFolder());
     bases.cacheHome = baseOr("XDG_CACHE_HOME", bases.home + "/.cache");
@@ -191,8 +191,10 @@ XdgJunkBases currentXdgJunkBases() {
     bases.dataHome = baseOr("XDG_DATA_HOME", bases.home + "/.local/share");
     bases.tempDir = baseOr("TMPDIR", "/tmp");
     bases.flatpakUserFolder = bases.dataHome + "/flatpak";
+    bases.downloads = platform::xdgDownloadDir(bases.home);
     bases.now = static_cast<std::int64_t>(std::time(nullptr));
     bases.runsAsRoot = ::geteuid() == 0;
+    bases.ages = ages;
     return bases;
 }
 
@@ -201,16 +203,18 @@ JunkTable xdgJunkTable(const XdgJunkBases& b) {
     table.profile = b.home;
     auto& categories = table.categories;
     categories.push_back(category("temp", ListingMode::Expand, {b.tempDir, b.varTemp}));
-    categories.back().keepChild = [now = b.now](const std::string& path, std::string_view name) {
-        return !isSessionTempName(name) && isStaleOwnTempEntry(path, now);
+    categories.back().admits = [now = b.now, days = b.ages.tempDays](const std::string& path,
+                                                                     std::string_view name) {
+        return !isSessionTempName(name) && isStaleOwnTempEntry(path, now, days);
     };
     categories.push_back(category("userCache", ListingMode::Expand, {b.cacheHome}));
-    categories.back().keepChild = [](const std::string&, std::string_view name) {
+    categories.back().admits = [](const std::string&, std::string_view name) {
         return !isKeptCacheName(name);
     };
     categories.push_back(category(
         "userLogs", ListingMode::Expand,
         {b.dataHome + "/xorg", b.home + "/.xsession-errors", b.home + "/.xsession-errors.old"}));
+    categories.back().admits = unmodifiedFor(b.ages.tempDays, b.now);
     std::vector<std::string> packageCaches{b.aptArchives};
     append(packageCaches, b.otherPackageCaches);
     JunkCategory systemCache = category("systemCache", ListingMode::Expand, packageCaches);
@@ -226,11 +230,13 @@ JunkTable xdgJunkTable(const XdgJunkBases& b) {
     categories.push_back(category("thumbnails", ListingMode::Whole, std::move(thumbnails)));
     categories.push_back(category("windowsOld", ListingMode::Whole, {}));
     appendSystemCategories(b, categories);
+    categories.push_back(oldDownloadsCategory(b.downloads, b.home, b.ages, b.now));
+    table.binDeletedBefore = binCutoff(b.ages, b.now);
     return table;
 }
 
-JunkTable systemJunkTable() {
-    return xdgJunkTable(currentXdgJunkBases());
+JunkTable systemJunkTable(const JunkAges& ages) {
+    return xdgJunkTable(currentXdgJunkBases(ages));
 }
 
 } // namespace orvane::host::services

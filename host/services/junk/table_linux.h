@@ -20,6 +20,7 @@ struct XdgJunkBases {
     std::string configHome; // $XDG_CONFIG_HOME, else ~/.config
     std::string dataHome;   // $XDG_DATA_HOME, else ~/.local/share
     std::string tempDir;    // $TMPDIR, else /tmp
+    std::string downloads;  // XDG_DOWNLOAD_DIR of user-dirs.dirs, else ~/Downloads
     std::string varTemp = "/var/tmp";
     std::string aptArchives = "/var/cache/apt/archives";
     // The other package managers' download caches; those that exist count.
@@ -38,9 +39,10 @@ struct XdgJunkBases {
     std::vector<std::string> crashFolders = {"/var/crash", "/var/lib/systemd/coredump"};
     // The effective user is root, who alone may remove downloaded packages.
     bool runsAsRoot = false;
-    // Seconds since 1970: temp entries untouched for a day before this are
-    // junk.
+    // Seconds since 1970, and how old temp entries, logs, bin items and
+    // downloads must be before it to be offered.
     std::int64_t now = 0;
+    JunkAges ages;
 };
 
 // After the ten shared categories, Linux adds the system's own: "journal"
@@ -51,16 +53,17 @@ struct XdgJunkBases {
 // "flatpakUnusedSystem" (the runtimes no app uses, in the user's and the
 // system's installation: flatpak_unused_linux.h). All but the Flatpak caches
 // and the user's runtimes need root.
+// Then "oldDownloads" (age_rules.h).
 
 // From the environment; an unset, empty or relative XDG value takes its
 // default, and trailing slashes are dropped.
-XdgJunkBases currentXdgJunkBases();
+XdgJunkBases currentXdgJunkBases(const JunkAges& ages = JunkAges());
 
 JunkTable xdgJunkTable(const XdgJunkBases& bases);
 
 // The temp rule: an entry the user owns, that is no socket, FIFO or device,
-// and whose times are all a day or more before now. A folder's access time
-// is left out: listing it (as every scan does) moves that time.
-bool isStaleOwnTempEntry(const std::string& path, std::int64_t now);
+// and whose times are all `days` days or more before now. A folder's access
+// time is left out: listing it (as every scan does) moves that time.
+bool isStaleOwnTempEntry(const std::string& path, std::int64_t now, std::int64_t days);
 
 } // namespace orvane::host::services

@@ -3,11 +3,14 @@
 #include "../../platform/platform.h"
 #include "../../platform/win32/entry_handles.h"
 #include "../../platform/win32/text.h"
+#include "age_rules.h"
 #include "junk_fs.h"
 
 #include <windows.h>
 
 #include <shlobj.h>
+
+#include <ctime>
 
 namespace orvane::host::services {
 namespace {
@@ -146,14 +149,17 @@ bool isElevated() {
 
 } // namespace
 
-WindowsJunkBases currentWindowsJunkBases() {
+WindowsJunkBases currentWindowsJunkBases(const JunkAges& ages) {
     return {folder(FOLDERID_LocalAppData),
             folder(FOLDERID_RoamingAppData),
             folder(FOLDERID_Windows),
             folder(FOLDERID_ProgramData),
             folder(FOLDERID_Profile),
             platform::envVar("TEMP"),
-            isElevated()};
+            folder(FOLDERID_Downloads),
+            isElevated(),
+            static_cast<std::int64_t>(std::time(nullptr)),
+            ages};
 }
 
 JunkTable windowsJunkTable(const WindowsJunkBases& b) {
@@ -161,8 +167,10 @@ JunkTable windowsJunkTable(const WindowsJunkBases& b) {
     table.profile = b.profile;
     auto& categories = table.categories;
     categories.push_back(category("temp", ListingMode::Expand, {b.temp, b.windows + "\\Temp"}));
+    categories.back().admits = unmodifiedFor(b.ages.tempDays, b.now);
     categories.push_back(category("userCache", ListingMode::Whole, userCacheRoots(b)));
     categories.push_back(category("userLogs", ListingMode::Expand, userLogRoots(b)));
+    categories.back().admits = unmodifiedFor(b.ages.tempDays, b.now);
     categories.push_back(category("systemCache", ListingMode::Whole, systemCacheRoots(b)));
     categories.push_back(category("trash", ListingMode::Trash, {"recycle:"}));
     categories.push_back(category("developer", ListingMode::Whole, developerRoots(b)));
@@ -171,6 +179,8 @@ JunkTable windowsJunkTable(const WindowsJunkBases& b) {
     categories.push_back(thumbnails(b));
     categories.push_back(
         category("windowsOld", ListingMode::Whole, {b.windows.substr(0, 3) + "Windows.old"}));
+    categories.push_back(oldDownloadsCategory(b.downloads, b.profile, b.ages, b.now));
+    table.binDeletedBefore = binCutoff(b.ages, b.now);
     // Their roots are the machine's (the Windows folder, ProgramData, all
     // but one of the logs'): without elevation they would only fail.
     for (auto& each : categories)
@@ -180,8 +190,8 @@ JunkTable windowsJunkTable(const WindowsJunkBases& b) {
     return table;
 }
 
-JunkTable systemJunkTable() {
-    return windowsJunkTable(currentWindowsJunkBases());
+JunkTable systemJunkTable(const JunkAges& ages) {
+    return windowsJunkTable(currentWindowsJunkBases(ages));
 }
 
 } // namespace orvane::host::services

@@ -5,6 +5,7 @@
 
 #include "table.h"
 
+#include <cstdint>
 #include <string>
 
 namespace orvane::host::services {
@@ -16,11 +17,16 @@ struct WindowsJunkBases {
     std::string programData;    // FOLDERID_ProgramData
     std::string profile;        // FOLDERID_Profile
     std::string temp;           // %TEMP%
+    std::string downloads;      // FOLDERID_Downloads
     // The host runs elevated: machine-wide folders are its to clean.
     bool elevated = true;
+    // Seconds since 1970, and how old temp entries, logs, bin items and
+    // downloads must be before it to be offered.
+    std::int64_t now = 0;
+    JunkAges ages;
 };
 
-WindowsJunkBases currentWindowsJunkBases();
+WindowsJunkBases currentWindowsJunkBases(const JunkAges& ages = JunkAges());
 
 // Lists LocalAppData\Mozilla\Firefox\Profiles for the Firefox cache roots.
 // A root that is a link or junction, lies behind one or is spelled with

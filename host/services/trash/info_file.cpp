@@ -126,4 +126,29 @@ std::optional<TrashInfo> parseTrashInfo(std::string_view text) {
     return TrashInfo{std::move(*path), dateText ? normaliseDate(*dateText) : std::string()};
 }
 
+std::optional<std::int64_t> deletionTime(const TrashInfo& info) {
+    const std::string& date = info.deletionDate;
+    if (date.size() != 14) return std::nullopt;
+    const auto field = [&](std::size_t at, std::size_t length) {
+        return std::stoi(date.substr(at, length));
+    };
+    std::tm local{};
+    local.tm_year = field(0, 4) - 1900;
+    local.tm_mon = field(4, 2) - 1;
+    local.tm_mday = field(6, 2);
+    local.tm_hour = field(8, 2);
+    local.tm_min = field(10, 2);
+    local.tm_sec = field(12, 2);
+    local.tm_isdst = -1;
+    // mktime would carry month 13 into the next year: such a date is read
+    // as garbled, not as another moment.
+    if (local.tm_year < 70 || local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 ||
+        local.tm_mday > 31 || local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 60)
+        return std::nullopt;
+    const int month = local.tm_mon;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1) || local.tm_mon != month) return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
+}
+
 } // namespace orvane::host::services

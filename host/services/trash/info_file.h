@@ -11,6 +11,7 @@
 // trash, relative to the mount point in a mount's trash); the date is local
 // time without a zone, to the second.
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -37,5 +38,9 @@ std::string trashInfoText(std::string_view originalPath, std::time_t deletedAt);
 // guessed at. When a key repeats, the first one counts. Both date forms are
 // read: 2024-03-01T14:05:09 and 20240301T14:05:09.
 std::optional<TrashInfo> parseTrashInfo(std::string_view text);
+
+// The record's deletion date (local time) in seconds since 1970; nullopt
+// when it has none or names no real moment (month 13, hour 25 and such).
+std::optional<std::int64_t> deletionTime(const TrashInfo& info);
 
 } // namespace orvane::host::services

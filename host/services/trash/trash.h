@@ -56,6 +56,12 @@ class Trash {
     virtual std::optional<std::int64_t> totalBytes() = 0;
     // Empties all of the user's bins; false when something stayed.
     virtual bool emptyAll() = 0;
+    // Bytes of the items deleted before `cutoff` (seconds since 1970), as
+    // their records say; an item whose record or date cannot be read is
+    // never counted old.
+    virtual std::int64_t bytesDeletedBefore(std::int64_t cutoff) = 0;
+    // Removes exactly those items with their records; false when one stayed.
+    virtual bool emptyDeletedBefore(std::int64_t cutoff) = 0;
     // Moves the resolved target into the bin, then, unless `keep`, purges
     // exactly the item this move made (another item of the same original
     // path, whatever its date, stays restorable). progress is told of the

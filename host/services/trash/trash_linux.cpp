@@ -199,6 +199,37 @@ bool FreedesktopTrash::emptyAll() {
     return ok;
 }
 
+std::vector<FreedesktopTrash::TrashedItem>
+FreedesktopTrash::itemsDeletedBefore(std::int64_t cutoff) {
+    std::vector<TrashedItem> items;
+    for (const auto& dir : userTrashDirs(m_environment)) {
+        for (const auto& name : namesIn(dir.path + "/info")) {
+            if (!name.ends_with(kInfoSuffix)) continue;
+            const auto text = platform::readSmallFile(dir.path + "/info/" + name);
+            const auto info = text ? parseTrashInfo(*text) : std::nullopt;
+            const auto deleted = info ? deletionTime(*info) : std::nullopt;
+            std::string entry = name.substr(0, name.size() - kInfoSuffix.size());
+            if (!deleted || *deleted >= cutoff || isGone(dir.path + "/files/" + entry)) continue;
+            items.push_back(TrashedItem{dir, std::move(entry)});
+        }
+    }
+    return items;
+}
+
+std::int64_t FreedesktopTrash::bytesDeletedBefore(std::int64_t cutoff) {
+    std::int64_t total = 0;
+    for (const auto& item : itemsDeletedBefore(cutoff))
+        total += platform::pathSize(item.dir.path + "/files/" + item.entry, kNeverCancelled);
+    return total;
+}
+
+bool FreedesktopTrash::emptyDeletedBefore(std::int64_t cutoff) {
+    bool ok = true;
+    for (const auto& item : itemsDeletedBefore(cutoff))
+        ok = purge(item) && ok;
+    return ok;
+}
+
 Recycled FreedesktopTrash::recycle(const platform::DeletionTarget& target, bool keep,
                                    const platform::RemovalProgress& progress) {
     const auto& parts = target.parts();

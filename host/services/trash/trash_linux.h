@@ -25,6 +25,9 @@ class FreedesktopTrash final : public Trash {
     // Removes every item, then the info files of the items that went, and
     // the directorysizes cache.
     bool emptyAll() override;
+    // By the DeletionDate of each item's info file.
+    std::int64_t bytesDeletedBefore(std::int64_t cutoff) override;
+    bool emptyDeletedBefore(std::int64_t cutoff) override;
     Recycled recycle(const platform::DeletionTarget& target, bool keep,
                      const platform::RemovalProgress& progress) override;
     // `where` is <trash folder>/files/<entry> of one of the user's trash
@@ -60,6 +63,9 @@ class FreedesktopTrash final : public Trash {
         std::string origin;
     };
     std::optional<RecordedItem> recordedItem(const std::string& where);
+    // The items of all the user's trash folders with a readable record
+    // dated before cutoff.
+    std::vector<TrashedItem> itemsDeletedBefore(std::int64_t cutoff);
 
     TrashEnvironment m_environment;
 };

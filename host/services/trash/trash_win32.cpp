@@ -1,5 +1,6 @@
 #include "trash_win32.h"
 
+#include "../../platform/platform.h"
 #include "../../platform/win32/deletion_target_parts.h"
 #include "../../platform/win32/entry_handles.h"
 #include "../../platform/win32/long_path.h"
@@ -10,9 +11,11 @@
 
 #include <windows.h>
 
+#include <sddl.h>
 #include <shellapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cwctype>
 #include <vector>
 
@@ -150,7 +153,71 @@ Restoral restoreFailure(DWORD error) {
     }
 }
 
+// The "$R" item beside a "$I" record, wherever the bin folder lies.
+std::wstring dataBeside(const std::wstring& recordPath) {
+    const auto cut = recordPath.rfind(L'\\');
+    return recordPath.substr(0, cut + 1) + L"$R" + recordPath.substr(cut + 3);
+}
+
+std::wstring currentUserSid() {
+    HANDLE raw = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw)) return {};
+    const platform::UniqueHandle token(raw);
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::vector<std::uint8_t> buffer(size);
+    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size))
+        return {};
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text))
+        return {};
+    std::wstring sid(text);
+    LocalFree(text);
+    return sid;
+}
+
+// <drive>\$Recycle.Bin\<SID> of every drive where the user has one.
+std::vector<std::wstring> currentUserBins() {
+    std::vector<std::wstring> bins;
+    const std::wstring sid = currentUserSid();
+    if (sid.empty()) return bins;
+    std::wstring drives(GetLogicalDriveStringsW(0, nullptr), L'\0');
+    drives.resize(GetLogicalDriveStringsW(static_cast<DWORD>(drives.size()), drives.data()));
+    for (std::size_t at = 0; at < drives.size();) {
+        const std::wstring drive = drives.c_str() + at; // "C:\"
+        at += drive.size() + 1;
+        if (drive.empty()) break;
+        const std::wstring bin = drive + L"$Recycle.Bin\\" + sid;
+        const DWORD attributes = GetFileAttributesW(bin.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            bins.push_back(bin);
+    }
+    return bins;
+}
+
 } // namespace
+
+std::int64_t fileTimeOf(std::int64_t unixSeconds) {
+    constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+    return (unixSeconds + kSecondsFrom1601To1970) * 10'000'000;
+}
+
+std::vector<std::wstring> recordsDeletedBefore(const std::vector<std::wstring>& userBins,
+                                               std::int64_t cutoffFileTime) {
+    std::vector<std::wstring> records;
+    for (const auto& bin : userBins) {
+        for (const auto& entry : listFolder(bin)) {
+            if (!isIndexName(entry.cFileName)) continue;
+            const std::wstring recordPath = bin + L"\\" + entry.cFileName;
+            const auto record = readRecordFile(recordPath);
+            if (!record || record->deletedAt <= 0 || record->deletedAt >= cutoffFileTime) continue;
+            if (platform::isAbsent(toUtf8(dataBeside(recordPath)))) continue;
+            records.push_back(recordPath);
+        }
+    }
+    return records;
+}
 
 std::vector<std::wstring> recycledRecords(const std::wstring& originalPath) {
     std::vector<std::wstring> records;
@@ -176,7 +243,7 @@ bool purgeRecycledItem(const std::wstring& recordPath, const platform::RemovalPr
     const auto cut = recordPath.rfind(L'\\');
     if (cut == std::wstring::npos || !isIndexName(std::wstring_view(recordPath).substr(cut + 1)))
         return false;
-    const std::wstring data = recordPath.substr(0, cut + 1) + L"$R" + recordPath.substr(cut + 3);
+    const std::wstring data = dataBeside(recordPath);
     {
         // Closed before the check: where deletion is not POSIX, the item
         // goes with its last handle.
@@ -201,6 +268,21 @@ bool ShellRecycleBin::emptyAll() {
     SHQUERYRBINFO info{};
     info.cbSize = sizeof info;
     return SUCCEEDED(SHQueryRecycleBinW(nullptr, &info)) && info.i64NumItems == 0;
+}
+
+std::int64_t ShellRecycleBin::bytesDeletedBefore(std::int64_t cutoff) {
+    const std::atomic<bool> never{false};
+    std::int64_t total = 0;
+    for (const auto& record : recordsDeletedBefore(currentUserBins(), fileTimeOf(cutoff)))
+        total += platform::pathSize(toUtf8(dataBeside(record)), never);
+    return total;
+}
+
+bool ShellRecycleBin::emptyDeletedBefore(std::int64_t cutoff) {
+    bool ok = true;
+    for (const auto& record : recordsDeletedBefore(currentUserBins(), fileTimeOf(cutoff)))
+        ok = purgeRecycledItem(record) && ok;
+    return ok;
 }
 
 Recycled ShellRecycleBin::recycle(const platform::DeletionTarget& target, bool keep,

@@ -22,6 +22,10 @@ class ShellRecycleBin final : public Trash {
     // afterwards: Windows answers E_UNEXPECTED for a bin that was already
     // empty.
     bool emptyAll() override;
+    // By the deletion times of the "$I" records in the user's own folder of
+    // each drive's bin.
+    std::int64_t bytesDeletedBefore(std::int64_t cutoff) override;
+    bool emptyDeletedBefore(std::int64_t cutoff) override;
     // The path never reaches the shell unless it was resolved: a wildcard
     // or a NUL would make the shell's source list name other files.
     Recycled recycle(const platform::DeletionTarget& target, bool keep,
@@ -45,6 +49,15 @@ class ShellRecycleBin final : public Trash {
 // original path matches (slashes, trailing separators and letter case
 // aside), whatever their dates; none for a path that is not on a drive.
 std::vector<std::wstring> recycledRecords(const std::wstring& originalPath);
+
+// The index records in these user folders of drives' bins whose deletion
+// time is a file time before cutoffFileTime, with their "$R" item there; a
+// record that cannot be read, or dated 0 or earlier, is never old.
+std::vector<std::wstring> recordsDeletedBefore(const std::vector<std::wstring>& userBins,
+                                               std::int64_t cutoffFileTime);
+
+// Seconds since 1970 as a file time (100 ns steps since 1601).
+std::int64_t fileTimeOf(std::int64_t unixSeconds);
 
 // Removes the data of the recycled item of that index record, then the
 // record. false when the data could not be removed.

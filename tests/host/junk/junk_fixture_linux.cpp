@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +66,13 @@ void JunkFixture::buildEveryCategory() {
     tree.file("home/.cache/fontconfig.cache", 35);
     tree.file("home/.cache/huggingface/model.bin", 5000);
     tree.file("home/.cache/torch/hub.bin", 5000);
-    tree.file("home/.local/share/xorg/Xorg.0.log", 60);
-    tree.file("home/.xsession-errors", 40);
+    // Logs last written two days ago, as the real clock reads it too: an
+    // orvane-cli run judges them by the time it runs at.
+    for (const auto& [log, size] : {std::pair{"home/.local/share/xorg/Xorg.0.log", 60},
+                                    std::pair{"home/.xsession-errors", 40}}) {
+        const auto written = fs::last_write_time(tree.file(log, static_cast<std::size_t>(size)));
+        fs::last_write_time(tree.root() / log, written - std::chrono::hours(48));
+    }
     writeFile(bases.aptArchives + "/a.deb", 2000);
     writeFile(bases.aptArchives + "/b.deb", 100);
     writeFile(bases.aptArchives + "/lock", 0);

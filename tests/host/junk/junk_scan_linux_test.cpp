@@ -48,10 +48,11 @@ TEST(JunkScanLinuxTest, ListsEveryCategoryFromItsRootsLargestFirst) {
     const ValueMap result = fixture.scan(recording.context());
 
     using Items = std::vector<std::string>;
-    EXPECT_EQ(idsOf(result), (Items{"temp", "userCache", "userLogs", "systemCache", "trash",
-                                    "developer", "browsers", "crashReports", "thumbnails",
-                                    "windowsOld", "journal", "rotatedLogs", "flatpakCache",
-                                    "snapRevisions", "flatpakUnused", "flatpakUnusedSystem"}));
+    EXPECT_EQ(
+        idsOf(result),
+        (Items{"temp", "userCache", "userLogs", "systemCache", "trash", "developer", "browsers",
+               "crashReports", "thumbnails", "windowsOld", "journal", "rotatedLogs", "flatpakCache",
+               "snapRevisions", "flatpakUnused", "flatpakUnusedSystem", "oldDownloads"}));
     EXPECT_EQ(itemsOf(result, "temp"), (Items{"build-dir=700/", "old.log=500", "kept.dat=300"}));
     EXPECT_EQ(itemsOf(result, "userCache"), (Items{"app-cache=1000/", "fontconfig.cache=35"}));
     EXPECT_EQ(itemsOf(result, "userLogs"), (Items{"Xorg.0.log=60", "~/.xsession-errors=40"}));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +32,8 @@ class FixedTrash final : public Trash {
     explicit FixedTrash(std::optional<std::int64_t> bytes) : m_bytes(bytes) {}
     std::optional<std::int64_t> totalBytes() override { return m_bytes; }
     bool emptyAll() override { return true; }
+    std::int64_t bytesDeletedBefore(std::int64_t) override { return 0; }
+    bool emptyDeletedBefore(std::int64_t) override { return true; }
     Recycled recycle(const orvane::host::platform::DeletionTarget&, bool,
                      const orvane::host::platform::RemovalProgress&) override {
         return {};
@@ -56,6 +60,7 @@ struct WindowsFixture {
         bases.windows = tree.text("Windows");
         bases.programData = tree.text("ProgramData");
         bases.temp = bases.localAppData + "\\Temp";
+        bases.downloads = bases.profile + "\\Downloads";
         tree.folder("Profile/AppData/Local/Temp");
     }
 
@@ -66,7 +71,7 @@ struct WindowsFixture {
     }
 };
 
-TEST(JunkScanWin32Test, TableHasTheTenCategoriesWithTheirRoots) {
+TEST(JunkScanWin32Test, TableHasTheTenCategoriesAndOldDownloadsWithTheirRoots) {
     WindowsFixture fixture;
     fixture.tree.folder("Profile/AppData/Local/Mozilla/Firefox/Profiles/a.default");
     const WindowsJunkBases& b = fixture.bases;
@@ -96,6 +101,7 @@ TEST(JunkScanWin32Test, TableHasTheTenCategoriesWithTheirRoots) {
          local + "\\Microsoft\\Windows\\Explorer\\thumbcache_"},
         {"windowsOld", ListingMode::Whole, b.windows.substr(0, 3) + "Windows.old",
          b.windows.substr(0, 3) + "Windows.old"},
+        {"oldDownloads", ListingMode::Expand, b.downloads, b.downloads},
     };
     ASSERT_EQ(table.categories.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -138,7 +144,7 @@ TEST(JunkScanWin32Test, ScanListsEachCategoryOnceAndShowsProfilePathsShort) {
     const std::string firefox = "~\\AppData\\Local\\Mozilla\\Firefox\\Profiles\\";
     EXPECT_EQ(idsOf(result),
               (Items{"temp", "userCache", "userLogs", "systemCache", "trash", "developer",
-                     "browsers", "crashReports", "thumbnails", "windowsOld"}));
+                     "browsers", "crashReports", "thumbnails", "windowsOld", "oldDownloads"}));
     EXPECT_EQ(itemsOf(result, "temp"), (Items{"setup.log=100", "w.tmp=50"}));
     EXPECT_EQ(itemsOf(result, "userCache"),
               Items{"~\\AppData\\Local\\Microsoft\\Windows\\INetCache=200/"});
@@ -156,6 +162,44 @@ TEST(JunkScanWin32Test, ScanListsEachCategoryOnceAndShowsProfilePathsShort) {
     // Windows lets each category start as the defaults say.
     for (const Value& category : result.at("categories").as<ValueList>())
         EXPECT_EQ(category["needsAdmin"], Value(false)) << category["id"].as<std::string>();
+}
+
+// Windows offers every temp entry unless the user sets an age; then temp
+// and logs keep what is younger, as old downloads do by theirs.
+TEST(JunkScanWin32Test, AgesKeepWhatIsYounger) {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    WindowsFixture fixture;
+    TempTree& tree = fixture.tree;
+    fixture.bases.now = 1'700'000'000;
+    const auto modifiedAt = [&](const std::string& path, std::int64_t unixSeconds) {
+        const fs::path file = tree.file(path, 10);
+        const auto since1970 = std::filesystem::file_time_type::clock::now() -
+                               std::chrono::seconds(std::time(nullptr) - unixSeconds);
+        fs::last_write_time(file, since1970);
+    };
+    const std::int64_t now = fixture.bases.now;
+    modifiedAt("Profile/AppData/Local/Temp/old.tmp", now - 2 * kDay);
+    modifiedAt("Profile/AppData/Local/Temp/young.tmp", now - kDay + 60);
+    modifiedAt("Windows/Logs/old.log", now - 2 * kDay);
+    modifiedAt("Windows/Logs/young.log", now - 60);
+    modifiedAt("Profile/Downloads/old.msi", now - 61 * kDay);
+    modifiedAt("Profile/Downloads/young.msi", now - 59 * kDay);
+    tree.file("Profile/Downloads/folder/inside.txt", 3);
+
+    struct Case {
+        std::int64_t tempDays;
+        Items temp;
+        Items logs;
+    };
+    for (const auto& c : {Case{0, {"old.tmp=10", "young.tmp=10"}, {"old.log=10", "young.log=10"}},
+                          Case{1, {"old.tmp=10"}, {"old.log=10"}}}) {
+        SCOPED_TRACE(c.tempDays);
+        fixture.bases.ages.tempDays = c.tempDays;
+        const ValueMap result = fixture.scan(0);
+        EXPECT_EQ(itemsOf(result, "temp"), c.temp);
+        EXPECT_EQ(itemsOf(result, "userLogs"), c.logs);
+        EXPECT_EQ(itemsOf(result, "oldDownloads"), Items{"old.msi=10"});
+    }
 }
 
 TEST(JunkScanWin32Test, EmptyOrUnreadableBinGivesAnEmptyTrashCategory) {

@@ -70,6 +70,22 @@ TEST(TrashInfoTest, WrittenRecordsReadBack) {
     EXPECT_EQ(info->deletionDate.size(), 14u);
 }
 
+// The age rule trusts a date only when it names a real moment: a garbled
+// one never makes an item old.
+TEST(TrashInfoTest, DeletionTimeIsReadOnlyFromARealDate) {
+    const std::time_t written = 86400 * 400 + 3600 * 5;
+    EXPECT_EQ(deletionTime(*parseTrashInfo(trashInfoText("/a", written))), written);
+    struct Case {
+        const char* date;
+    };
+    for (const Case c :
+         {Case{""}, Case{"20241340120000"}, Case{"20240230120000"}, Case{"20240301250000"},
+          Case{"20240301126100"}, Case{"19691231235959"}, Case{"00000000000000"}}) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(deletionTime(TrashInfo{"/a", c.date}), std::nullopt);
+    }
+}
+
 TEST(MountPointsTest, ReadsMountPointsAndTypesFromMountInfo) {
     const auto mounts = platform::parseMountInfo(
         "27 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"

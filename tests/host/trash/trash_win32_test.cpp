@@ -55,6 +55,38 @@ TEST(TrashWin32Test, RecordsOfAPathAreFoundAndEachPurgeTakesOnlyItsItem) {
     }
 }
 
+// The age rule reads each record's deletion time: only a real time before
+// the cutoff, with the item still there, makes an item old.
+TEST(TrashWin32Test, RecordsDeletedBeforeACutoffAreTheOldOnesOnly) {
+    EXPECT_EQ(fileTimeOf(0), 116'444'736'000'000'000);
+    const std::int64_t cutoff = fileTimeOf(1'600'000'000);
+    RecycleBinFolder bin;
+    const std::u16string original = u"C:\\Users\\Ana\\a.txt";
+    bin.record("OLD.txt", versionTwoRecord(original, cutoff - 1));
+    bin.dataFile("OLD.txt", 10);
+    bin.record("OLDV1.txt", versionOneRecord(original, cutoff - 10'000'000));
+    bin.dataFolder("OLDV1.txt");
+    bin.record("EDGE.txt", versionTwoRecord(original, cutoff));
+    bin.dataFile("EDGE.txt", 1);
+    bin.record("UNDATED.txt", versionTwoRecord(original, 0));
+    bin.dataFile("UNDATED.txt", 1);
+    bin.record("BROKEN.txt", RecordBytes(10, 1));
+    bin.dataFile("BROKEN.txt", 1);
+    bin.record("NODATA.txt", versionTwoRecord(original, cutoff - 1));
+
+    std::vector<std::wstring> old = recordsDeletedBefore({bin.path().wstring()}, cutoff);
+    std::sort(old.begin(), old.end());
+    EXPECT_EQ(old,
+              (std::vector<std::wstring>{bin.recordPath("OLD.txt"), bin.recordPath("OLDV1.txt")}));
+    for (const auto& record : old)
+        EXPECT_TRUE(purgeRecycledItem(record));
+    EXPECT_TRUE(recordsDeletedBefore({bin.path().wstring()}, cutoff).empty());
+    for (const char* kept : {"$REDGE.txt", "$RUNDATED.txt", "$RBROKEN.txt", "$INODATA.txt"}) {
+        SCOPED_TRACE(kept);
+        EXPECT_TRUE(bin.has(kept));
+    }
+}
+
 TEST(TrashWin32Test, OnlyDrivePathsHaveRecords) {
     for (const wchar_t* path : {L"", L"C:", L"\\\\server\\share\\a.txt", L"relative\\a.txt"}) {
         SCOPED_TRACE(orvane::host::platform::toUtf8(path));

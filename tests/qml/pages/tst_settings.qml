@@ -164,6 +164,69 @@ Item {
             tryVerify(() => child(group, "keepListEmpty").visible);
         }
 
+        function dayField(page, setting) {
+            return child(child(page, setting), "days");
+        }
+
+        // A day field steps with Up and Down, takes what is typed on Enter
+        // (brought into the setting's range), and reads as a spin box named
+        // by its setting; the bin's age counts only while its switch is on.
+        function test_junkAgesByKeyboard() {
+            SettingsNotifier.setTempAgeDays(1); // the default on Linux only
+            const page = openPage();
+            const temp = dayField(page, "tempAge");
+            scrollTo(page, temp);
+            compare(temp.text, "1 day");
+            compare(temp.Accessible.role, Accessible.SpinBox);
+            compare(temp.Accessible.name, I18n.tr("settings.tempAge"));
+            temp.forceActiveFocus();
+            keyClick(Qt.Key_Up);
+            compare(SettingsNotifier.tempAgeDays, 2);
+            compare(temp.text, "2 days");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            compare(SettingsNotifier.tempAgeDays, 0);
+            keyClick(Qt.Key_Down);
+            compare(SettingsNotifier.tempAgeDays, 0);
+            temp.selectAll();
+            keyClick(Qt.Key_1);
+            keyClick(Qt.Key_4);
+            keyClick(Qt.Key_Return);
+            compare(SettingsNotifier.tempAgeDays, 14);
+            compare(temp.text, "14 days");
+            // Typed, then stepped: the step goes from what was typed.
+            temp.selectAll();
+            keyClick(Qt.Key_5);
+            keyClick(Qt.Key_Up);
+            compare(SettingsNotifier.tempAgeDays, 6);
+
+            const downloads = dayField(page, "downloadsAge");
+            compare(downloads.text, "60 days");
+            downloads.forceActiveFocus();
+            downloads.selectAll();
+            keyClick(Qt.Key_0);
+            keyClick(Qt.Key_Tab);
+            compare(SettingsNotifier.downloadsAgeDays, 1);
+            compare(downloads.text, "1 day");
+
+            const trash = child(page, "trashAge");
+            verify(!child(trash, "dayField").enabled);
+            mouseClick(child(trash, "switch"));
+            verify(SettingsNotifier.trashAgeOn);
+            verify(child(trash, "dayField").enabled);
+            dayField(page, "trashAge").forceActiveFocus();
+            keyClick(Qt.Key_Up);
+            compare(SettingsNotifier.trashAgeDays, 31);
+            mouseClick(child(trash, "switch"));
+            verify(!SettingsNotifier.trashAgeOn);
+
+            I18n.locale = "fa";
+            compare(downloads.text, "\u06F1 \u0631\u0648\u0632");
+            SettingsNotifier.setTempAgeDays(1);
+            SettingsNotifier.setTrashAgeDays(30);
+            SettingsNotifier.setDownloadsAgeDays(60);
+        }
+
         function test_resetClearsTheTotalWithoutAsking() {
             SettingsNotifier.recordFreed(5000);
             const page = openPage();
