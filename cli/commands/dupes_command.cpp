@@ -123,9 +123,8 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
                 {"root", *root}, {"minSize", options->minSize}, {"useCache", !options->noCache}};
             addExcludes(arguments, options->exclude);
             int failure = kExitOk;
-            auto reply =
-                replyOf(session.call("scanDuplicates", std::move(arguments), "dupes"),
-                        "scanDuplicates", failure);
+            auto reply = replyOf(session.call("scanDuplicates", std::move(arguments), "dupes"),
+                                 "scanDuplicates", failure);
             if (!reply) return failure;
             reportKeepProblems(*reply);
             if (!options->remove || session.interrupted()) {
@@ -136,8 +135,7 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
                 if (options->remove) complain("cancelled during the scan: nothing deleted");
                 return scanStatus(session, kExitOk);
             }
-            return deleteCopies(session, output, withFullPaths(std::move(*reply)), *options,
-                                *root);
+            return deleteCopies(session, output, withFullPaths(std::move(*reply)), *options, *root);
         };
     });
 }

@@ -38,7 +38,8 @@ struct CandidateFile {
 // once, its name in one shared run of text.
 //
 // Contract: addFolder() may be called from several threads at once; the rest
-// from one thread once the walk is over.
+// from one thread once the walk is over. Up to 2^32 files and 4 GiB of names
+// (a walk that found more would have run out of memory long before).
 class DuplicateCandidates {
   public:
     DuplicateCandidates();

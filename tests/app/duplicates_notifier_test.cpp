@@ -31,12 +31,11 @@ void ScanNotifierTest::duplicatesAfterDelete() {
     QFETCH(qint64, wasted);
     auto dupes = make<DuplicatesNotifier>();
     test::ScannedFiles disk;
-    QVERIFY(host().load(reply("scanDuplicates",
-                              R"({"groups": [{"size": 10, "wasted": 20, "hash": "h", )" +
-                                  test::ScannedFiles::copies({disk.write("1", 10),
-                                                              disk.write("2", 10),
-                                                              disk.write("3", 10)}) +
-                                  "}]}")));
+    QVERIFY(host().load(reply(
+        "scanDuplicates", R"({"groups": [{"size": 10, "wasted": 20, "hash": "h", )" +
+                              test::ScannedFiles::copies(
+                                  {disk.write("1", 10), disk.write("2", 10), disk.write("3", 10)}) +
+                              "}]}")));
     QVERIFY(host().load(reply("deleteItems", "{}")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     QSignalSpy deleted(dupes.get(), &ScanNotifier::deleteFinished);
@@ -166,14 +165,12 @@ void ScanNotifierTest::deletionHoldsBackGroupsWithoutAKeptCopy() {
     auto dupes = make<DuplicatesNotifier>();
     test::ScannedFiles disk;
     QVERIFY(host().load(reply(
-        "scanDuplicates", R"({"groups": [{"size": 10, "hash": "a", )" +
-                              test::ScannedFiles::copies({disk.write("a1", 10),
-                                                          disk.write("a2", 10),
-                                                          disk.write("a3", 10)}) +
-                              R"(}, {"size": 10, "hash": "b", )" +
-                              test::ScannedFiles::copies(
-                                  {disk.write("b1", 10), disk.write("b2", 10)}) +
-                              "}]}")));
+        "scanDuplicates",
+        R"({"groups": [{"size": 10, "hash": "a", )" +
+            test::ScannedFiles::copies(
+                {disk.write("a1", 10), disk.write("a2", 10), disk.write("a3", 10)}) +
+            R"(}, {"size": 10, "hash": "b", )" +
+            test::ScannedFiles::copies({disk.write("b1", 10), disk.write("b2", 10)}) + "}]}")));
     QVERIFY(host().load(reply("deleteItems", "{}")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan(disk.path(""));
@@ -208,11 +205,10 @@ void ScanNotifierTest::deletionHoldsBackGroupsWithoutAKeptCopy() {
 void ScanNotifierTest::deletionWithEverythingHeldBackSendsNothing() {
     auto dupes = make<DuplicatesNotifier>();
     test::ScannedFiles disk;
-    QVERIFY(host().load(reply("scanDuplicates",
-                              R"({"groups": [{"size": 10, "hash": "a", )" +
-                                  test::ScannedFiles::copies(
-                                      {disk.write("a1", 10), disk.write("a2", 10)}) +
-                                  "}]}")));
+    QVERIFY(host().load(reply(
+        "scanDuplicates",
+        R"({"groups": [{"size": 10, "hash": "a", )" +
+            test::ScannedFiles::copies({disk.write("a1", 10), disk.write("a2", 10)}) + "}]}")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan(disk.path(""));
     QVERIFY(scanned.wait());

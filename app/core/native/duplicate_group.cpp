@@ -65,9 +65,8 @@ QList<DuplicateGroup> DuplicateGroup::listFromReply(const host::Value& reply) {
     const auto* text = rootValue.getIf<std::string>();
     if (!text && !rootValue.isNull()) wrongKind("root", "text");
     const std::string root = text ? *text : std::string();
-    return readList<DuplicateGroup>(map, "groups", [&root](const host::ValueMap& group) {
-        return fromMap(group, root);
-    });
+    return readList<DuplicateGroup>(
+        map, "groups", [&root](const host::ValueMap& group) { return fromMap(group, root); });
 }
 
 QVariantList DuplicateGroup::fileList() const {

@@ -83,9 +83,7 @@ class Matcher {
     static constexpr std::uint8_t kUnlike = 4;
 
     std::uint32_t fileAt(std::uint32_t place) const { return m_buckets.files[place]; }
-    bool shortBucket(size_t bucket) const {
-        return m_buckets.buckets[bucket].size <= kPrefixBytes;
-    }
+    bool shortBucket(size_t bucket) const { return m_buckets.buckets[bucket].size <= kPrefixBytes; }
     const Sha256* prefixAt(std::uint32_t place) const {
         return (m_state[place] & kHavePrefix) ? &m_prefix[place] : nullptr;
     }
@@ -256,8 +254,8 @@ void Matcher::hashWholeContents(const std::vector<WholeDigestJob>& jobs) {
             if (m_cache) stamps.push_back(m_candidates.stamp(fileAt(place)));
         }
         std::vector<std::uint8_t> asStamped;
-        const auto digests = scan::digestsSideBySide(
-            paths, m_buckets.buckets[job.bucket].size, m_cancel, stamps, &asStamped);
+        const auto digests = scan::digestsSideBySide(paths, m_buckets.buckets[job.bucket].size,
+                                                     m_cancel, stamps, &asStamped);
         for (size_t i = 0; i < job.places.size(); ++i) {
             const std::uint32_t place = job.places[i];
             m_whole[place] = digests[i];
@@ -276,9 +274,8 @@ void Matcher::formGroups(size_t bucket) {
         places[i] = range.begin + i;
     const bool freshTimes = !platform::listedStampIsLive();
     std::vector<DuplicateGroup> formed;
-    for (const auto& group : groupEqual(places, [this, bucket](std::uint32_t place) {
-             return wholeAt(bucket, place);
-         })) {
+    for (const auto& group : groupEqual(
+             places, [this, bucket](std::uint32_t place) { return wholeAt(bucket, place); })) {
         DuplicateGroup duplicate{range.size, *wholeAt(bucket, group.front()), {}, {}};
         duplicate.files.reserve(group.size());
         duplicate.modified.reserve(group.size());

@@ -47,7 +47,8 @@ std::vector<std::string> groupPaths(const ValueMap& result) {
     std::vector<std::string> paths;
     for (const auto& group : listOf(result, "groups"))
         for (const auto& path : listOf(group, "paths"))
-            paths.push_back(platform::joinPath(textOf(Value(result), "root"), path.as<std::string>()));
+            paths.push_back(
+                platform::joinPath(textOf(Value(result), "root"), path.as<std::string>()));
     return paths;
 }
 

@@ -32,14 +32,18 @@ void addAll(DuplicateCandidates& candidates, std::initializer_list<Listed> files
     for (const Listed& file : files) {
         const std::string_view relative = file.relative;
         const size_t slash = relative.rfind('/');
-        const std::string folder =
-            slash == std::string_view::npos ? "root" : at(std::string(relative.substr(0, slash)).c_str());
+        const std::string folder = slash == std::string_view::npos
+                                       ? "root"
+                                       : at(std::string(relative.substr(0, slash)).c_str());
         const std::string_view name =
             slash == std::string_view::npos ? relative : relative.substr(slash + 1);
-        const CandidateFile listed{name, file.size,
+        const CandidateFile listed{name,
+                                   file.size,
                                    platform::FileIdentity{file.volume, file.index, file.otherNames},
-                                   1'600'000'000'000'000'000 + static_cast<std::int64_t>(file.index),
-                                   1'600'000'001'000'000'000, true};
+                                   1'600'000'000'000'000'000 +
+                                       static_cast<std::int64_t>(file.index),
+                                   1'600'000'001'000'000'000,
+                                   true};
         candidates.addFolder(folder, std::span(&listed, 1));
     }
 }
@@ -62,8 +66,12 @@ bucketsOf(std::initializer_list<Listed> files) {
 using Buckets = std::vector<std::pair<std::int64_t, std::vector<std::string>>>;
 
 TEST(DuplicateStagesTest, SizeBucketsHoldTwoOrMoreFilesLargestSizeFirstInPathOrder) {
-    EXPECT_EQ(bucketsOf({{"z", 10, 1}, {"alone", 99, 2}, {"b/y", 10, 3}, {"a/x", 10, 4},
-                         {"p", 20, 5}, {"q", 20, 6}}),
+    EXPECT_EQ(bucketsOf({{"z", 10, 1},
+                         {"alone", 99, 2},
+                         {"b/y", 10, 3},
+                         {"a/x", 10, 4},
+                         {"p", 20, 5},
+                         {"q", 20, 6}}),
               (Buckets{{20, {at("p"), at("q")}}, {10, {at("a/x"), at("b/y"), at("z")}}}));
 }
 
@@ -100,7 +108,8 @@ TEST(DuplicateStagesTest, CandidatesKeepPathsStampsAndNamesCompactly) {
     const std::uint64_t one = candidates.nameRef(0), two = candidates.nameRef(1);
     candidates.dropFacts();
     EXPECT_EQ(candidates.pathOf(one), at("a/b/one.bin"));
-    EXPECT_EQ(candidates.pathBelow(one, "root"), platform::joinPath(platform::joinPath("a", "b"), "one.bin"));
+    EXPECT_EQ(candidates.pathBelow(one, "root"),
+              platform::joinPath(platform::joinPath("a", "b"), "one.bin"));
     EXPECT_EQ(candidates.pathBelow(two, "root"), "two.bin");
 }
 
