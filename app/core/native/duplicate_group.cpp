@@ -18,12 +18,8 @@ QList<qint64> readTimes(const host::ValueMap& map, std::string_view key, qsizety
     if (value.isNull()) return times;
     const auto* list = value.getIf<host::ValueList>();
     if (!list) wrongKind(key, "a list");
-    for (qsizetype i = 0; i < count && i < qsizetype(list->size()); ++i) {
-        std::int64_t scratch = 0;
-        const std::int64_t* whole = (*list)[size_t(i)].intWidened(scratch);
-        if (!whole) wrongKind(key, "a list of numbers");
-        times[i] = *whole;
-    }
+    for (qsizetype i = 0; i < count && i < qsizetype(list->size()); ++i)
+        times[i] = readIntValue((*list)[size_t(i)], key);
     return times;
 }
 
