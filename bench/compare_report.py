@@ -101,7 +101,8 @@ def groups_by_identity(groups):
 
 def check_dupes():
     ours_json = json.loads(read("dupes-orvane.out"))
-    ours = groups_by_identity([[f["path"] for f in g["files"]] for g in ours_json["groups"]])
+    ours = groups_by_identity([[os.path.join(ours_json["root"], p) for p in g["paths"]]
+                               for g in ours_json["groups"]])
     blocks = [b for b in read("dupes-jdupes.out").strip().split("\n\n") if b.strip()]
     peers = groups_by_identity([b.splitlines() for b in blocks])
     rdfind = [l for l in read("dupes-rdfind.out").splitlines() if "It seems like" in l or "Totally" in l]

@@ -51,11 +51,12 @@ hyperfine --style basic --warmup 1 --runs "$RUNS" --export-json "$OUT/times.json
   --command-name second "$SCAN" > "$OUT/hyperfine.txt" 2>&1
 
 python3 - "$OUT" <<'PY'
-import json, sys
+import json, os, sys
 out = sys.argv[1]
 def groups(name):
     reply = json.load(open(f"{out}/{name}.json"))
-    return sorted(sorted(f["path"] for f in g["files"]) for g in reply["groups"]), reply["scanned"]
+    root = reply["root"]
+    return sorted(sorted(os.path.join(root, p) for p in g["paths"]) for g in reply["groups"]), reply["scanned"]
 first, second = groups("first"), groups("second")
 times = {r["command"]: r for r in json.load(open(f"{out}/times.json"))["results"]}
 f, s = times["first"]["median"], times["second"]["median"]

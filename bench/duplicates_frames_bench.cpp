@@ -38,21 +38,19 @@ host::Value groupsReply(int count) {
     host::ValueList groups;
     for (int g = 0; g < count; ++g) {
         const std::int64_t size = 1048576 + std::int64_t(count - g) * 4096;
-        host::ValueList files;
+        host::ValueList paths, modified;
         for (const char* folder : {"Photos", "Backup", "Downloads"}) {
             const std::string name = "IMG_" + std::to_string(10000 + g) + ".jpg";
-            files.push_back(
-                host::ValueMap{{"path", "/home/sara/" + std::string(folder) + "/2024/" + name},
-                               {"name", name},
-                               {"size", size},
-                               {"modified", std::int64_t(1'700'000'000 + g * 60)}});
+            paths.emplace_back("/home/sara/" + std::string(folder) + "/2024/" + name);
+            modified.emplace_back(std::int64_t(1'700'000'000 + g * 60));
         }
         char hash[17];
         std::snprintf(hash, sizeof hash, "%016x", unsigned(g) * 2654435761u);
         groups.push_back(host::ValueMap{{"size", size},
                                         {"wasted", size * 2},
                                         {"hash", std::string(hash) + std::string(48, '0')},
-                                        {"files", std::move(files)}});
+                                        {"paths", std::move(paths)},
+                                        {"modified", std::move(modified)}});
     }
     return host::ValueMap{{"groups", std::move(groups)}};
 }

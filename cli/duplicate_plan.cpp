@@ -3,6 +3,7 @@
 #include "cli/output/output.h"
 #include "cli/platform/file_facts.h"
 #include "cli/platform/full_path.h"
+#include "host/platform/folder_listing.h"
 #include "host/scan/digest_text.h"
 #include "host/scan/file_digests.h"
 
@@ -17,19 +18,41 @@ std::optional<KeepRule> parseKeepRule(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::size_t> keptCopy(const host::ValueList& files, const KeepRule& rule) {
+host::Value withFullPaths(host::Value reply) {
+    auto* map = reply.getIf<host::ValueMap>();
+    if (!map) return reply;
+    const std::string root = textOf((*map)["root"]);
+    if (root.empty()) return reply;
+    auto found = map->find("groups");
+    auto* groups = found == map->end() ? nullptr : found->second.getIf<host::ValueList>();
+    for (std::size_t g = 0; groups && g < groups->size(); ++g) {
+        auto* group = (*groups)[g].getIf<host::ValueMap>();
+        auto at = group ? group->find("paths") : map->end();
+        auto* paths = group && at != group->end() ? at->second.getIf<host::ValueList>() : nullptr;
+        for (std::size_t i = 0; paths && i < paths->size(); ++i)
+            if (auto* path = (*paths)[i].getIf<std::string>())
+                *path = host::platform::joinPath(root, *path);
+    }
+    return reply;
+}
+
+std::optional<std::size_t> keptCopy(const host::Value& group, const KeepRule& rule) {
+    const auto& paths = listOf(group["paths"]);
+    const auto& times = listOf(group["modified"]);
+    const auto modified = [&times](std::size_t i) {
+        return i < times.size() ? intOf(times[i]) : std::int64_t{0};
+    };
     std::optional<std::size_t> best;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::int64_t modified = intOf(files[i]["modified"]);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
         switch (rule.kind) {
         case KeepRule::Kind::InFolder:
-            if (isInside(textOf(files[i]["path"]), rule.folder)) return i;
+            if (isInside(textOf(paths[i]), rule.folder)) return i;
             break;
         case KeepRule::Kind::Newest:
-            if (!best || modified > intOf(files[*best]["modified"])) best = i;
+            if (!best || modified(i) > modified(*best)) best = i;
             break;
         case KeepRule::Kind::Oldest:
-            if (!best || modified < intOf(files[*best]["modified"])) best = i;
+            if (!best || modified(i) < modified(*best)) best = i;
             break;
         }
     }
@@ -64,15 +87,15 @@ std::string_view describe(CopyState state) {
 
 GroupPlan planGroup(const host::Value& group, const KeepRule& rule) {
     GroupPlan plan;
-    const auto& files = listOf(group["files"]);
+    const auto& paths = listOf(group["paths"]);
     const std::int64_t size = intOf(group["size"]);
     const std::string sha256 = textOf(group["hash"]);
-    const auto kept = keptCopy(files, rule);
+    const auto kept = keptCopy(group, rule);
     if (!kept) {
         plan.notes.push_back("no copy in " + rule.folder + ": the group is left alone");
         return plan;
     }
-    const std::string keptPath = textOf(files[*kept]["path"]);
+    const std::string keptPath = textOf(paths[*kept]);
     if (const CopyState state = checkCopy(keptPath, size, sha256); state != CopyState::AsScanned) {
         plan.changed = true;
         plan.notes.push_back("the copy to keep, " + keptPath + ", is " +
@@ -80,9 +103,9 @@ GroupPlan planGroup(const host::Value& group, const KeepRule& rule) {
         return plan;
     }
     plan.kept = keptPath;
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
         if (i == *kept) continue;
-        const std::string path = textOf(files[i]["path"]);
+        const std::string path = textOf(paths[i]);
         if (const CopyState state = checkCopy(path, size, sha256); state == CopyState::AsScanned)
             plan.doomed.push_back(path);
         else {

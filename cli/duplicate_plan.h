@@ -24,10 +24,14 @@ struct KeepRule {
 // "newest", "oldest" or "in:DIR" (DIR made full); nothing for other text.
 std::optional<KeepRule> parseKeepRule(std::string_view text);
 
-// The index of the copy to keep among a group's files (in the host's path
+// The scanDuplicates reply with every group's "paths" made full: the host
+// gives them below the reply's "root".
+host::Value withFullPaths(host::Value reply);
+
+// The index of the copy to keep among a group's "paths" (in the host's path
 // order): the latest or earliest "modified", the first in path order on a
 // tie; for in:DIR the first copy inside DIR, nothing when none is.
-std::optional<std::size_t> keptCopy(const host::ValueList& files, const KeepRule& rule);
+std::optional<std::size_t> keptCopy(const host::Value& group, const KeepRule& rule);
 
 enum class CopyState { AsScanned, Changed, Missing, NotAFile };
 

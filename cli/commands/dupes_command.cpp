@@ -33,16 +33,17 @@ void printGroups(const host::Value& reply, const Output& output,
         return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
     };
     for (const auto& group : groups) {
-        const auto& files = listOf(group["files"]);
-        const auto kept = keep ? keptCopy(files, *keep) : std::nullopt;
-        std::cout << output.bold(std::to_string(files.size()) + " copies of " +
+        const auto& paths = listOf(group["paths"]);
+        const auto& modified = listOf(group["modified"]);
+        const auto kept = keep ? keptCopy(group, *keep) : std::nullopt;
+        std::cout << output.bold(std::to_string(paths.size()) + " copies of " +
                                  output.size(intOf(group["size"])))
                   << ", " << output.size(intOf(group["wasted"])) << " wasted  "
                   << output.dim("sha256 " + textOf(group["hash"]).substr(0, 16)) << '\n';
-        for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
             const std::string mark = !keep ? "  " : kept == i ? output.green("keep ") : "     ";
-            std::cout << "  " << mark << dayText(intOf(files[i]["modified"])) << "  "
-                      << textOf(files[i]["path"]) << '\n';
+            const std::int64_t time = i < modified.size() ? intOf(modified[i]) : 0;
+            std::cout << "  " << mark << dayText(time) << "  " << textOf(paths[i]) << '\n';
         }
     }
     std::cout << (groups.empty() ? "" : "\n") << plural(groups.size(), "group") << ", "
@@ -58,11 +59,11 @@ int deleteCopies(HostSession& session, const Output& output, const host::Value& 
     DeletionPlan asked;
     asked.toTrash = options.flags.toTrash;
     for (const auto& group : listOf(reply["groups"])) {
-        const auto& files = listOf(group["files"]);
-        const auto kept = keptCopy(files, *options.keep);
-        for (std::size_t i = 0; kept && i < files.size(); ++i) {
+        const auto& paths = listOf(group["paths"]);
+        const auto kept = keptCopy(group, *options.keep);
+        for (std::size_t i = 0; kept && i < paths.size(); ++i) {
             if (i == *kept) continue;
-            asked.paths.push_back(textOf(files[i]["path"]));
+            asked.paths.push_back(textOf(paths[i]));
             asked.bytes += intOf(group["size"]);
         }
     }
@@ -122,20 +123,19 @@ void addDupesCommand(CLI::App& app, Invocation& invocation) {
                 {"root", *root}, {"minSize", options->minSize}, {"useCache", !options->noCache}};
             addExcludes(arguments, options->exclude);
             int failure = kExitOk;
-            const auto reply =
-                replyOf(session.call("scanDuplicates", std::move(arguments), "dupes"),
-                        "scanDuplicates", failure);
+            auto reply = replyOf(session.call("scanDuplicates", std::move(arguments), "dupes"),
+                                 "scanDuplicates", failure);
             if (!reply) return failure;
             reportKeepProblems(*reply);
             if (!options->remove || session.interrupted()) {
                 if (output.json())
                     output.writeJson(*reply);
                 else
-                    printGroups(*reply, output, options->keep);
+                    printGroups(withFullPaths(std::move(*reply)), output, options->keep);
                 if (options->remove) complain("cancelled during the scan: nothing deleted");
                 return scanStatus(session, kExitOk);
             }
-            return deleteCopies(session, output, *reply, *options, *root);
+            return deleteCopies(session, output, withFullPaths(std::move(*reply)), *options, *root);
         };
     });
 }

@@ -8,6 +8,8 @@
 // point, the copy going on from the same state; a FileReader reads one
 // regular file from its start. Neither is shared between threads.
 
+#include "file_stamp.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -46,8 +48,14 @@ class FileReader {
     FileReader& operator=(const FileReader&) = delete;
 
     bool isOpen() const;
+    // The stamp of the file opened, read from the open file itself, so that
+    // a caller can tell it is the file it stamped before (none when the
+    // facts cannot be read).
+    std::optional<FileStamp> stamp() const;
     // Fills buffer with up to `bytes` bytes, fewer only where the file
-    // ends; the count read, or -1 when a read failed.
+    // ends; the count read, or -1 when a read failed. Linux: a read that
+    // comes short exactly where the file ended when it was opened is taken
+    // as the end, without another read to confirm it.
     std::int64_t read(std::uint8_t* buffer, std::size_t bytes);
 
   private:

@@ -29,6 +29,12 @@ struct FileStamp {
 
 std::optional<FileStamp> fileStamp(const std::string& path);
 
+// Whether a walk's listing (folder_listing.h) carries each file's stamp as
+// fileStamp() would read it. Linux: yes, every file is stat'ed as it is
+// listed. Windows: no, a folder's listing holds the sizes and times NTFS last
+// copied into the folder, which lag behind a file still open for writing.
+bool listedStampIsLive();
+
 // The folder where the app keeps what it can always make again:
 // $XDG_CACHE_HOME/orvane (else ~/.cache/orvane) on Linux,
 // %LOCALAPPDATA%\Orvane on Windows. "" when it cannot be found.

@@ -55,6 +55,12 @@ struct ListedEntry {
     // Regular files only; the modification time in seconds since 1970.
     std::int64_t size = 0;
     std::int64_t modified = 0;
+    // Regular files only: the modification and change times in nanoseconds
+    // since 1970 (0 when unknown). With the identity and size they make the
+    // file's stamp (file_stamp.h), which listedStampIsLive() says whether to
+    // believe.
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
     FileIdentity identity;
     // Windows: the data is not on the disk (a cloud placeholder or an offline
     // file) and reading it would fetch it.

@@ -34,6 +34,12 @@ bool makeFolders(const std::string& path);
 // cannot be read.
 std::int64_t modifiedTime(const std::string& path);
 
+// Hands the memory the process has freed but the allocator still holds back
+// to the system, so that a scan that let go of a hundred megabytes before
+// building its reply does not count them twice. Linux: malloc_trim;
+// Windows: HeapCompact of the process heap.
+void returnFreedMemory();
+
 // Total bytes of the regular files at or under path. Links, junctions and
 // mount points are never entered or counted; unreadable folders are skipped.
 // Checks cancel before each directory entry and returns the sum so far. The

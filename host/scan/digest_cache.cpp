@@ -43,16 +43,27 @@ fs::path temporaryBeside(const fs::path& file) {
 
 DigestCache::DigestCache(std::string file, std::size_t mostEntries)
     : m_file(std::move(file)), m_most(mostEntries) {
-    const auto bytes = readWhole(pathOf(m_file));
-    const auto content = bytes ? readDigestCache(*bytes) : std::nullopt;
-    if (!content) return;
-    m_generation = content->generation + 1;
-    for (const auto& entry : content->entries)
+    auto bytes = readWhole(pathOf(m_file));
+    if (!bytes) return;
+    std::uint64_t count = 0;
+    const auto generation = readDigestCache(*bytes, count, [this, &count](const auto& entry) {
+        if (m_entries.empty()) m_entries.reserve(count);
         m_entries[{entry.stamp.volume, entry.stamp.index}] = entry;
+    });
+    if (!generation) {
+        // Damaged: nothing of it is believed, and it is written anew.
+        m_entries = {};
+        m_changed = true;
+        return;
+    }
+    m_generation = *generation + 1;
 }
 
+// An entry last seen by the scan that saved the file is already among the
+// most recent: seeing it again changes nothing worth a write.
 void DigestCache::see(DigestCacheEntry& entry) {
     if (entry.lastSeen != m_generation) ++m_seenNow;
+    if (entry.lastSeen + 1 < m_generation) m_changed = true;
     entry.lastSeen = m_generation;
 }
 
@@ -70,41 +81,62 @@ void DigestCache::remember(const platform::FileStamp& stamp, const KnownDigests&
         if (added) m_entries.erase(at);
         return;
     }
+    if (added || entry.stamp != stamp || entry.digests != digests) m_changed = true;
     entry.stamp = stamp;
     entry.digests = digests;
     see(entry);
 }
 
 bool DigestCache::save() {
-    DigestCacheContent content;
-    content.generation = m_generation;
-    content.entries.reserve(m_entries.size());
-    for (const auto& [identity, entry] : m_entries)
-        content.entries.push_back(entry);
-    if (content.entries.size() > m_most) {
-        const auto keep = content.entries.begin() + static_cast<std::ptrdiff_t>(m_most);
-        std::nth_element(
-            content.entries.begin(), keep, content.entries.end(),
-            [](const auto& left, const auto& right) { return left.lastSeen > right.lastSeen; });
-        content.entries.erase(keep, content.entries.end());
+    if (!m_changed) return true;
+    // Beyond the bound, the entries seen longest ago go: those last seen
+    // before `cutoff`, and of those seen then, as many as must.
+    std::uint64_t cutoff = 0;
+    std::size_t atCutoff = 0;
+    if (m_entries.size() > m_most) {
+        std::vector<std::uint64_t> seen;
+        seen.reserve(m_entries.size());
+        for (const auto& [identity, entry] : m_entries)
+            seen.push_back(entry.lastSeen);
+        const auto keep = seen.begin() + static_cast<std::ptrdiff_t>(m_most) - 1;
+        std::nth_element(seen.begin(), keep, seen.end(), std::greater<>());
+        cutoff = *keep;
+        atCutoff = m_most - static_cast<std::size_t>(std::count_if(
+                                seen.begin(), seen.end(),
+                                [cutoff](std::uint64_t lastSeen) { return lastSeen > cutoff; }));
     }
-    const std::string bytes = writeDigestCache(content);
-    if (bytes.empty()) return false;
     const fs::path file = pathOf(m_file);
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     const fs::path temporary = temporaryBeside(file);
+    bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            out.close();
-            fs::remove(temporary, error);
-            return false;
+        DigestCacheWriter writer(m_generation, std::min(m_entries.size(), m_most));
+        constexpr std::size_t kPieceBytes = 256 * 1024;
+        const auto handOver = [&out, &writer] {
+            const std::string piece = writer.take();
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        };
+        for (const auto& [identity, entry] : m_entries) {
+            if (entry.lastSeen < cutoff) continue;
+            if (entry.lastSeen == cutoff && m_entries.size() > m_most) {
+                if (atCutoff == 0) continue;
+                --atCutoff;
+            }
+            writer.add(entry);
+            if (writer.ready() >= kPieceBytes) handOver();
         }
+        // Without a checksum the file could never be read back: keep none.
+        written = writer.finish();
+        if (written) handOver();
+        written = written && static_cast<bool>(out.flush());
     }
-    fs::rename(temporary, file, error);
-    if (!error) return true;
+    if (written) fs::rename(temporary, file, error);
+    if (written && !error) {
+        m_changed = false;
+        return true;
+    }
     fs::remove(temporary, error);
     return false;
 }

@@ -9,7 +9,10 @@
 // times in nanoseconds). A missing, damaged or foreign file starts an empty
 // cache, which save() then writes anew. save() replaces the file whole (a
 // temporary file renamed over it), keeping at most the bound's count of
-// entries, those seen most recently. One thread uses an object at a time.
+// entries, those seen most recently; it writes nothing when nothing was
+// learnt and every entry found had been seen by the scan that saved the
+// file (a second scan of an unchanged tree). One thread uses an object at a
+// time.
 
 #include "digest_cache_format.h"
 
@@ -32,6 +35,8 @@ class DigestCache {
     void remember(const platform::FileStamp& stamp, const KnownDigests& digests);
     // False when the file could not be written; the old one then stays.
     bool save();
+    // save() would write.
+    bool changed() const { return m_changed; }
 
   private:
     struct Identity {
@@ -51,6 +56,7 @@ class DigestCache {
     std::size_t m_most;
     std::uint64_t m_generation = 1;
     std::size_t m_seenNow = 0;
+    bool m_changed = false;
     // One entry per file: a changed file's new stamp replaces its old one.
     std::unordered_map<Identity, DigestCacheEntry, IdentityHash> m_entries;
 };

@@ -1,6 +1,7 @@
 #include "digest_cache_format.h"
 
 #include <cstring>
+#include <utility>
 
 namespace orvane::host::scan {
 namespace {
@@ -52,7 +53,9 @@ class Reader {
 
 } // namespace
 
-std::optional<DigestCacheContent> readDigestCache(std::string_view bytes) {
+std::optional<std::uint64_t>
+readDigestCache(std::string_view bytes, std::uint64_t& count,
+                const std::function<void(const DigestCacheEntry&)>& onEntry) {
     if (bytes.size() < kHeaderBytes + kDigestBytes || bytes.substr(0, kTag.size()) != kTag)
         return std::nullopt;
     const std::string_view body = bytes.substr(0, bytes.size() - kDigestBytes);
@@ -61,14 +64,13 @@ std::optional<DigestCacheContent> readDigestCache(std::string_view bytes) {
         return std::nullopt;
     Reader reader(body.substr(kTag.size()));
     if (reader.integer(4) != kVersion) return std::nullopt;
-    DigestCacheContent content;
-    content.generation = reader.integer(8);
-    const std::uint64_t count = reader.integer(8);
+    const std::uint64_t generation = reader.integer(8);
+    count = reader.integer(8);
     if (count > (body.size() - kHeaderBytes) / kEntryBytes ||
         body.size() != kHeaderBytes + count * kEntryBytes)
         return std::nullopt;
-    content.entries.resize(count);
-    for (auto& entry : content.entries) {
+    DigestCacheEntry entry;
+    for (std::uint64_t i = 0; i < count; ++i) {
         entry.stamp.volume = reader.integer(8);
         entry.stamp.index = reader.integer(8);
         entry.stamp.size = reader.signedInteger();
@@ -84,33 +86,74 @@ std::optional<DigestCacheContent> readDigestCache(std::string_view bytes) {
             entry.digests.whole = whole;
         else if (whole != platform::Sha256{})
             return std::nullopt;
+        else
+            entry.digests.whole.reset();
+        onEntry(entry);
     }
+    return generation;
+}
+
+std::optional<DigestCacheContent> readDigestCache(std::string_view bytes) {
+    DigestCacheContent content;
+    std::uint64_t count = 0;
+    const auto generation = readDigestCache(bytes, count, [&](const auto& entry) {
+        if (content.entries.empty()) content.entries.reserve(count);
+        content.entries.push_back(entry);
+    });
+    if (!generation) return std::nullopt;
+    content.generation = *generation;
     return content;
 }
 
+DigestCacheWriter::DigestCacheWriter(std::uint64_t generation, std::uint64_t count) {
+    m_pending.append(kTag);
+    putInt(m_pending, kVersion, 4);
+    putInt(m_pending, generation, 8);
+    putInt(m_pending, count, 8);
+}
+
+void DigestCacheWriter::add(const DigestCacheEntry& entry) {
+    std::string& out = m_pending;
+    putInt(out, entry.stamp.volume, 8);
+    putInt(out, entry.stamp.index, 8);
+    putInt(out, static_cast<std::uint64_t>(entry.stamp.size), 8);
+    putInt(out, static_cast<std::uint64_t>(entry.stamp.modifiedNs), 8);
+    putInt(out, static_cast<std::uint64_t>(entry.stamp.changedNs), 8);
+    putInt(out, entry.lastSeen, 8);
+    putInt(out, entry.digests.whole ? 1 : 0, 1);
+    putDigest(out, entry.digests.prefix);
+    putDigest(out, entry.digests.whole.value_or(platform::Sha256{}));
+}
+
+void DigestCacheWriter::sum() {
+    if (m_summed == m_pending.size()) return;
+    m_sum.add(reinterpret_cast<const std::uint8_t*>(m_pending.data()) + m_summed,
+              m_pending.size() - m_summed);
+    m_summed = m_pending.size();
+}
+
+bool DigestCacheWriter::finish() {
+    sum();
+    const auto digest = m_sum.finish();
+    if (!digest) return false;
+    putDigest(m_pending, *digest);
+    m_summed = m_pending.size();
+    return true;
+}
+
+std::string DigestCacheWriter::take() {
+    sum();
+    m_summed = 0;
+    return std::exchange(m_pending, {});
+}
+
 std::string writeDigestCache(const DigestCacheContent& content) {
-    std::string out;
-    out.reserve(kHeaderBytes + content.entries.size() * kEntryBytes + kDigestBytes);
-    out.append(kTag);
-    putInt(out, kVersion, 4);
-    putInt(out, content.generation, 8);
-    putInt(out, content.entries.size(), 8);
-    for (const auto& entry : content.entries) {
-        putInt(out, entry.stamp.volume, 8);
-        putInt(out, entry.stamp.index, 8);
-        putInt(out, static_cast<std::uint64_t>(entry.stamp.size), 8);
-        putInt(out, static_cast<std::uint64_t>(entry.stamp.modifiedNs), 8);
-        putInt(out, static_cast<std::uint64_t>(entry.stamp.changedNs), 8);
-        putInt(out, entry.lastSeen, 8);
-        putInt(out, entry.digests.whole ? 1 : 0, 1);
-        putDigest(out, entry.digests.prefix);
-        putDigest(out, entry.digests.whole.value_or(platform::Sha256{}));
-    }
-    const auto sum = checksum(out);
+    DigestCacheWriter writer(content.generation, content.entries.size());
+    for (const auto& entry : content.entries)
+        writer.add(entry);
     // Without a checksum the file could never be read back: write nothing.
-    if (!sum) return {};
-    putDigest(out, *sum);
-    return out;
+    if (!writer.finish()) return {};
+    return writer.take();
 }
 
 } // namespace orvane::host::scan

@@ -15,6 +15,7 @@
 #include "../platform/file_stamp.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,5 +47,32 @@ struct DigestCacheContent {
 
 std::optional<DigestCacheContent> readDigestCache(std::string_view bytes);
 std::string writeDigestCache(const DigestCacheContent& content);
+
+// The same reading, each entry handed to onEntry as it is read (after the
+// checksum held): the generation, or nothing when the bytes do not read, in
+// which case the entries handed over so far must be forgotten.
+std::optional<std::uint64_t>
+readDigestCache(std::string_view bytes, std::uint64_t& count,
+                const std::function<void(const DigestCacheEntry&)>& onEntry);
+
+// The same writing, a piece at a time: a cache of a hundred thousand files
+// is never held whole in memory. take() hands over what is ready.
+class DigestCacheWriter {
+  public:
+    DigestCacheWriter(std::uint64_t generation, std::uint64_t count);
+    void add(const DigestCacheEntry& entry);
+    // Appends the checksum; false when it could not be made (the file would
+    // never read back, so nothing of it should be kept).
+    bool finish();
+    std::string take();
+    std::size_t ready() const { return m_pending.size(); }
+
+  private:
+    void sum();
+
+    std::string m_pending;
+    std::size_t m_summed = 0;
+    platform::Sha256Stream m_sum;
+};
 
 } // namespace orvane::host::scan

@@ -20,13 +20,16 @@ struct Member {
     std::vector<std::uint8_t> block;
     std::int64_t lastRead = 0;
     std::int64_t length = 0;
+    bool asStamped = false;
     // Which running digest this file's bytes have matched so far.
     std::size_t stream = kNoStream;
 };
 
 class SideBySide {
   public:
-    SideBySide(std::span<const std::string> paths, const std::atomic<bool>& cancel);
+    SideBySide(std::span<const std::string> paths, const std::atomic<bool>& cancel,
+               std::span<const std::optional<platform::FileStamp>> expected);
+    bool asStamped(std::size_t member) const { return m_members[member].asStamped; }
     std::vector<std::optional<Sha256>> digests(std::int64_t size);
 
   private:
@@ -43,12 +46,16 @@ class SideBySide {
     std::vector<std::size_t> m_parents;
 };
 
-SideBySide::SideBySide(std::span<const std::string> paths, const std::atomic<bool>& cancel)
+SideBySide::SideBySide(std::span<const std::string> paths, const std::atomic<bool>& cancel,
+                       std::span<const std::optional<platform::FileStamp>> expected)
     : m_cancel(cancel), m_members(paths.size()) {
     m_streams.emplace_back();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         m_members[i].reader = std::make_unique<platform::FileReader>(paths[i]);
-        if (m_members[i].reader->isOpen()) m_members[i].stream = 0;
+        if (!m_members[i].reader->isOpen()) continue;
+        m_members[i].stream = 0;
+        if (i < expected.size() && expected[i])
+            m_members[i].asStamped = m_members[i].reader->stamp() == expected[i];
     }
 }
 
@@ -125,12 +132,14 @@ std::vector<std::optional<Sha256>> SideBySide::digests(std::int64_t size) {
 } // namespace
 
 std::optional<FileDigest> digestOfFile(const std::string& path, std::int64_t limit,
-                                       std::vector<std::uint8_t>& buffer) {
+                                       std::vector<std::uint8_t>& buffer,
+                                       const platform::FileStamp* expected) {
     platform::FileReader reader(path);
     if (!reader.isOpen()) return std::nullopt;
     buffer.resize(kReadBlockBytes);
     Sha256Stream stream;
     FileDigest digest;
+    digest.asStamped = expected && reader.stamp() == *expected;
     std::int64_t remaining = limit < 0 ? std::numeric_limits<std::int64_t>::max() : limit;
     while (remaining > 0) {
         const auto want = static_cast<std::size_t>(
@@ -149,14 +158,23 @@ std::optional<FileDigest> digestOfFile(const std::string& path, std::int64_t lim
     return digest;
 }
 
-std::vector<std::optional<Sha256>> digestsSideBySide(std::span<const std::string> paths,
-                                                     std::int64_t size,
-                                                     const std::atomic<bool>& cancel) {
+std::vector<std::optional<Sha256>>
+digestsSideBySide(std::span<const std::string> paths, std::int64_t size,
+                  const std::atomic<bool>& cancel,
+                  std::span<const std::optional<platform::FileStamp>> expected,
+                  std::vector<std::uint8_t>* asStamped) {
     std::vector<std::optional<Sha256>> result;
+    if (asStamped) asStamped->assign(paths.size(), 0);
     for (std::size_t first = 0; first < paths.size(); first += kMostSideBySide) {
-        const auto chunk = paths.subspan(first, std::min(kMostSideBySide, paths.size() - first));
-        const auto digests = SideBySide(chunk, cancel).digests(size);
+        const std::size_t count = std::min(kMostSideBySide, paths.size() - first);
+        SideBySide members(paths.subspan(first, count), cancel,
+                           first < expected.size()
+                               ? expected.subspan(first, std::min(count, expected.size() - first))
+                               : std::span<const std::optional<platform::FileStamp>>{});
+        const auto digests = members.digests(size);
         result.insert(result.end(), digests.begin(), digests.end());
+        for (std::size_t i = 0; asStamped && i < count; ++i)
+            (*asStamped)[first + i] = members.asStamped(i) ? 1 : 0;
     }
     return result;
 }

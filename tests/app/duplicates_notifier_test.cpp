@@ -31,10 +31,11 @@ void ScanNotifierTest::duplicatesAfterDelete() {
     QFETCH(qint64, wasted);
     auto dupes = make<DuplicatesNotifier>();
     test::ScannedFiles disk;
-    QVERIFY(host().load(reply("scanDuplicates", R"({"groups": [{"size": 10, "wasted": 20,
-        "hash": "h", "files": [)" + disk.write("1", 10) +
-                                                    ", " + disk.write("2", 10) + ", " +
-                                                    disk.write("3", 10) + "]}]}")));
+    QVERIFY(host().load(reply(
+        "scanDuplicates", R"({"groups": [{"size": 10, "wasted": 20, "hash": "h", )" +
+                              test::ScannedFiles::copies(
+                                  {disk.write("1", 10), disk.write("2", 10), disk.write("3", 10)}) +
+                              "}]}")));
     QVERIFY(host().load(reply("deleteItems", "{}")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     QSignalSpy deleted(dupes.get(), &ScanNotifier::deleteFinished);
@@ -86,8 +87,7 @@ void ScanNotifierTest::autoSelectKeepsNewestOrOldest() {
     dupes->autoSelect(keepNewest);
     QVERIFY(dupes->selectedPaths().isEmpty());
     QVERIFY(host().load(reply("scanDuplicates", R"({"groups": [{"size": 1, "hash": "h",
-        "files": [{"path": "/t100", "modified": 100}, {"path": "/t300", "modified": 300},
-                  {"path": "/t200", "modified": 200}]}]})")));
+        "paths": ["/t100", "/t300", "/t200"], "modified": [100, 300, 200]}]})")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan("/d");
     QVERIFY(scanned.wait());
@@ -100,8 +100,8 @@ void ScanNotifierTest::fullySelectedGroupsLeaveNoCopy() {
     auto dupes = make<DuplicatesNotifier>();
     QVERIFY(dupes->fullySelectedGroups().isEmpty());
     QVERIFY(host().load(reply("scanDuplicates", R"({"groups": [
-        {"hash": "a", "files": [{"path": "/a1"}, {"path": "/a2"}]},
-        {"hash": "b", "files": [{"path": "/b1"}, {"path": "/b2"}]}]})")));
+        {"hash": "a", "paths": ["/a1", "/a2"]},
+        {"hash": "b", "paths": ["/b1", "/b2"]}]})")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan("/d");
     QVERIFY(scanned.wait());
@@ -127,9 +127,9 @@ void ScanNotifierTest::keepCopiesInSelectsWhatIsOutsideTheFolder() {
     QFETCH(QStringList, selected);
     auto dupes = make<DuplicatesNotifier>();
     QVERIFY(host().load(reply("scanDuplicates", R"({"groups": [
-        {"hash": "a", "files": [{"path": "/keep/a1"}, {"path": "/other/a2"}, {"path": "/other/a3"}]},
-        {"hash": "b", "files": [{"path": "/other/b1"}, {"path": "/other/b2"}]},
-        {"hash": "c", "files": [{"path": "/keep/c1"}, {"path": "/keep/sub/c2"}]}]})")));
+        {"hash": "a", "paths": ["/keep/a1", "/other/a2", "/other/a3"]},
+        {"hash": "b", "paths": ["/other/b1", "/other/b2"]},
+        {"hash": "c", "paths": ["/keep/c1", "/keep/sub/c2"]}]})")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan("/");
     QVERIFY(scanned.wait());
@@ -165,10 +165,12 @@ void ScanNotifierTest::deletionHoldsBackGroupsWithoutAKeptCopy() {
     auto dupes = make<DuplicatesNotifier>();
     test::ScannedFiles disk;
     QVERIFY(host().load(reply(
-        "scanDuplicates", R"({"groups": [{"size": 10, "hash": "a", "files": [)" +
-                              disk.write("a1", 10) + ", " + disk.write("a2", 10) + ", " +
-                              disk.write("a3", 10) + R"(]}, {"size": 10, "hash": "b", "files": [)" +
-                              disk.write("b1", 10) + ", " + disk.write("b2", 10) + "]}]}")));
+        "scanDuplicates",
+        R"({"groups": [{"size": 10, "hash": "a", )" +
+            test::ScannedFiles::copies(
+                {disk.write("a1", 10), disk.write("a2", 10), disk.write("a3", 10)}) +
+            R"(}, {"size": 10, "hash": "b", )" +
+            test::ScannedFiles::copies({disk.write("b1", 10), disk.write("b2", 10)}) + "}]}")));
     QVERIFY(host().load(reply("deleteItems", "{}")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan(disk.path(""));
@@ -203,9 +205,10 @@ void ScanNotifierTest::deletionHoldsBackGroupsWithoutAKeptCopy() {
 void ScanNotifierTest::deletionWithEverythingHeldBackSendsNothing() {
     auto dupes = make<DuplicatesNotifier>();
     test::ScannedFiles disk;
-    QVERIFY(host().load(reply("scanDuplicates", R"({"groups": [{"size": 10, "hash": "a",
-        "files": [)" + disk.write("a1", 10) + ", " + disk.write("a2", 10) +
-                                                    "]}]}")));
+    QVERIFY(host().load(reply(
+        "scanDuplicates",
+        R"({"groups": [{"size": 10, "hash": "a", )" +
+            test::ScannedFiles::copies({disk.write("a1", 10), disk.write("a2", 10)}) + "}]}")));
     QSignalSpy scanned(dupes.get(), &ScanNotifier::scanFinished);
     dupes->scan(disk.path(""));
     QVERIFY(scanned.wait());

@@ -35,6 +35,7 @@ class NativeBridgeTest : public QObject {
     void junkReportDropsEmptyCategoriesInHostOrder();
     void deleteAndStartupReadOkDifferently();
     void failedPathsReadAsText();
+    void duplicateCopiesAreNamedBelowTheRoot();
     void historyAndRestoreRepliesRead();
     void systemDiskIsTheMarkedOneElseTheFirst_data();
     void systemDiskIsTheMarkedOneElseTheFirst();
@@ -150,6 +151,42 @@ void NativeBridgeTest::deleteAndStartupReadOkDifferently() {
     QCOMPARE(deleted.value().ok, true);
     QCOMPARE(deleted.value().freed, 5);
     QCOMPARE(set.value(), false);
+}
+
+// The host names each copy by its path below the root and its time; the
+// record makes the full path, the name, the extension and the size.
+void NativeBridgeTest::duplicateCopiesAreNamedBelowTheRoot() {
+    replyWith(m_app->host, "scanDuplicates",
+              R"({"root": "/data/", "groups": [{"size": 7, "wasted": 7, "hash": "ab",
+                  "paths": ["x/Photo.JPG", "y"], "modified": [100, 200]}]})");
+    Awaited<QList<DuplicateGroup>> got;
+    m_app->bridge.scanDuplicates(this, "/data/", 1, true, got.done());
+    QVERIFY(got.wait());
+    QCOMPARE(got.value().size(), 1);
+    const QList<FileItem>& files = got.value().front().files;
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files[0].path, "/data/x/Photo.JPG");
+    QCOMPARE(files[0].name, "Photo.JPG");
+    QCOMPARE(files[0].ext, "jpg");
+    QCOMPARE(files[0].size, 7);
+    QCOMPARE(files[0].modified, 100);
+    QCOMPARE(files[1].path, "/data/y");
+    QCOMPARE(files[1].modified, 200);
+
+    // Without a root the paths are taken as full; a time missing reads 0; a
+    // path that is not text fails the reply.
+    replyWith(m_app->host, "scanDuplicates",
+              R"({"groups": [{"size": 1, "paths": ["/a/b", "/c"], "modified": [5]}]})");
+    Awaited<QList<DuplicateGroup>> bare;
+    m_app->bridge.scanDuplicates(this, "/", 1, true, bare.done());
+    QVERIFY(bare.wait());
+    QCOMPARE(bare.value().front().files[0].path, "/a/b");
+    QCOMPARE(bare.value().front().files[1].modified, 0);
+    replyWith(m_app->host, "scanDuplicates", R"({"groups": [{"paths": [3]}]})");
+    Awaited<QList<DuplicateGroup>> broken;
+    m_app->bridge.scanDuplicates(this, "/", 1, true, broken.done());
+    QVERIFY(broken.wait());
+    QVERIFY(!broken.outcome->ok());
 }
 
 void NativeBridgeTest::failedPathsReadAsText() {

@@ -18,18 +18,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-host::Value fileMap(const std::string& path, std::int64_t modified) {
-    return host::ValueMap{{"path", path}, {"modified", modified}};
+// A group as the host gives it: its copies' paths and times, in order.
+host::Value groupOf(std::initializer_list<std::pair<std::string, std::int64_t>> copies) {
+    host::ValueList paths, modified;
+    for (const auto& [path, time] : copies) {
+        paths.emplace_back(path);
+        modified.emplace_back(time);
+    }
+    return host::ValueMap{{"paths", std::move(paths)}, {"modified", std::move(modified)}};
 }
 
 TEST(DuplicatePlanTest, KeepRulesPickOneCopy) {
     const std::string a = fullPath("/data/a/x"), b = fullPath("/data/b/x"),
                       c = fullPath("/data/c/x");
-    const host::ValueList files = {fileMap(a, 300), fileMap(b, 500), fileMap(c, 100)};
-    const host::ValueList tied = {fileMap(a, 500), fileMap(b, 500)};
+    const host::Value files = groupOf({{a, 300}, {b, 500}, {c, 100}});
+    const host::Value tied = groupOf({{a, 500}, {b, 500}});
     const struct {
         const char* rule;
-        const host::ValueList& files;
+        const host::Value& files;
         std::optional<std::size_t> kept;
     } cases[] = {
         {"newest", files, 1},
@@ -67,11 +73,10 @@ struct Fixture {
         test::writeFile(tree.root() / "c" / "same.dat", 3000, "copy", 2);
         std::vector<std::uint8_t> buffer;
         const auto digest = host::scan::digestOfFile(newest, -1, buffer);
-        group = host::ValueMap{
-            {"size", std::int64_t{3000}},
-            {"hash", digest ? host::scan::digestText(digest->sha256) : std::string()},
-            {"files",
-             host::ValueList{fileMap(oldest, 100), fileMap(newest, 300), fileMap(middle, 200)}}};
+        group = groupOf({{oldest, 100}, {newest, 300}, {middle, 200}});
+        auto& map = *group.getIf<host::ValueMap>();
+        map.emplace("size", std::int64_t{3000});
+        map.emplace("hash", digest ? host::scan::digestText(digest->sha256) : std::string());
     }
 };
 

@@ -24,7 +24,11 @@ struct DuplicateGroup {
     QString hash;
     QList<FileItem> files;
 
-    static DuplicateGroup fromMap(const host::ValueMap& map);
+    // root: the reply's "root", which each of the group's "paths" lies
+    // below; "" when the paths are full already.
+    static DuplicateGroup fromMap(const host::ValueMap& map, const std::string& root = {});
+    // The groups of a scanDuplicates reply.
+    static QList<DuplicateGroup> listFromReply(const host::Value& reply);
     QVariantList fileList() const;
     bool operator==(const DuplicateGroup&) const = default;
 };

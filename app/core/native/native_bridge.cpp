@@ -156,7 +156,7 @@ void NativeBridge::scanDuplicates(QObject* context, const QString& root, qint64 
     host::ValueMap arguments{
         {"root", toUtf8(root)}, {"minSize", std::int64_t(minSize)}, {"useCache", useCache}};
     call<QList<DuplicateGroup>>(context, "scanDuplicates", std::move(arguments),
-                                listUnder<DuplicateGroup>("groups"), std::move(done));
+                                DuplicateGroup::listFromReply, std::move(done));
 }
 
 void NativeBridge::analyzeDisk(QObject* context, const QString& path, Done<DiskNode> done) {

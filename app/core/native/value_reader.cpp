@@ -56,7 +56,10 @@ void wrongKind(std::string_view key, std::string_view expected) {
 }
 
 qint64 readInt(const host::ValueMap& map, std::string_view key) {
-    const host::Value& value = field(map, key);
+    return readIntValue(field(map, key), key);
+}
+
+qint64 readIntValue(const host::Value& value, std::string_view key) {
     if (value.isNull()) return 0;
     std::int64_t scratch = 0;
     if (const std::int64_t* whole = value.intWidened(scratch)) return *whole;

@@ -28,6 +28,8 @@ class ReadError : public std::runtime_error {
 const host::ValueMap& mapOrEmpty(const host::Value& value);
 
 qint64 readInt(const host::ValueMap& map, std::string_view key);
+// One value read as readInt() reads a map's; `key` names it in the error.
+qint64 readIntValue(const host::Value& value, std::string_view key);
 QString readText(const host::ValueMap& map, std::string_view key);
 // A whole reply that must be text or null (""); `name` names it in the error.
 QString readTextValue(const host::Value& value, std::string_view name);

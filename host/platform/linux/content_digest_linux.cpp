@@ -70,17 +70,39 @@ std::optional<Sha256> Sha256Stream::finish() {
     return digest;
 }
 
+// Below this, the kernel's own read-ahead covers the whole file and the
+// sequential hint would only cost a call.
+constexpr off_t kHintAbove = 128 * 1024;
+
+std::int64_t nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 struct FileReader::State {
     UniqueFd fd;
+    struct stat info {};
+    std::int64_t position = 0;
 };
 
 FileReader::FileReader(const std::string& path) : m_state(std::make_unique<State>()) {
     // O_NONBLOCK: a FIFO put in a file's place must not block the open.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat info {};
+    struct stat& info = m_state->info;
     if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (info.st_size > kHintAbove) ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     m_state->fd = std::move(fd);
+}
+
+std::optional<FileStamp> FileReader::stamp() const {
+    if (!isOpen()) return std::nullopt;
+    const struct stat& info = m_state->info;
+    FileStamp stamp;
+    stamp.volume = static_cast<std::uint64_t>(info.st_dev);
+    stamp.index = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.modifiedNs = nanoseconds(info.st_mtim);
+    stamp.changedNs = nanoseconds(info.st_ctim);
+    return stamp;
 }
 
 FileReader::~FileReader() = default;
@@ -97,6 +119,8 @@ std::int64_t FileReader::read(std::uint8_t* buffer, std::size_t bytes) {
         if (got < 0) return -1;
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
+        m_state->position += got;
+        if (filled < bytes && m_state->position == m_state->info.st_size) break;
     }
     return static_cast<std::int64_t>(filled);
 }

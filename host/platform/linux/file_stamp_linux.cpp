@@ -31,6 +31,10 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
     return stamp;
 }
 
+bool listedStampIsLive() {
+    return true;
+}
+
 std::string userCacheFolder() {
     const std::string cacheHome = xdgHomeDir("XDG_CACHE_HOME", ".cache");
     return cacheHome.empty() ? std::string() : joinPath(cacheHome, "orvane");

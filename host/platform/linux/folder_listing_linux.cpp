@@ -23,7 +23,14 @@ struct OpenFolder {
 namespace {
 
 constexpr size_t kDirentBufferBytes = 64 * 1024;
-constexpr unsigned kFileFacts = STATX_TYPE | STATX_SIZE | STATX_INO | STATX_NLINK | STATX_MTIME;
+constexpr unsigned kFileFacts =
+    STATX_TYPE | STATX_SIZE | STATX_INO | STATX_NLINK | STATX_MTIME | STATX_CTIME;
+// What a file's stamp needs (file_stamp.h).
+constexpr unsigned kStampFacts = STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME;
+
+std::int64_t nanoseconds(const statx_timestamp& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
 constexpr int kStatFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -130,6 +137,10 @@ Kind inspect(int dirFd, const char* name, unsigned char type, ListedEntry& entry
     if (!S_ISREG(info.stx_mode) || isMountRoot(info)) return Kind::Ignored;
     entry.size = static_cast<std::int64_t>(info.stx_size);
     entry.modified = info.stx_mtime.tv_sec;
+    if ((info.stx_mask & kStampFacts) == kStampFacts) {
+        entry.modifiedNs = nanoseconds(info.stx_mtime);
+        entry.changedNs = nanoseconds(info.stx_ctime);
+    }
     entry.identity.volume = makedev(info.stx_dev_major, info.stx_dev_minor);
     entry.identity.index = info.stx_ino;
     entry.identity.mayHaveOtherNames = info.stx_nlink > 1;

@@ -1,6 +1,7 @@
 #include "../platform.h"
 #include "libcrypto_linux.h"
 
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,10 @@ bool makeFolders(const std::string& path) {
     ::mkdir(path.c_str(), 0700);
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void returnFreedMemory() {
+    ::malloc_trim(0);
 }
 
 std::int64_t modifiedTime(const std::string& path) {

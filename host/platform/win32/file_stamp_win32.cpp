@@ -42,6 +42,10 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
     return stamp;
 }
 
+bool listedStampIsLive() {
+    return false;
+}
+
 std::string userCacheFolder() {
     const std::string localAppData = toUtf8(knownFolder(&FOLDERID_LocalAppData));
     return localAppData.empty() ? std::string() : joinPath(localAppData, "Orvane");

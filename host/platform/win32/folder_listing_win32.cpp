@@ -32,6 +32,12 @@ std::int64_t unixSeconds(LARGE_INTEGER time) {
     return time.QuadPart == 0 ? 0 : (time.QuadPart - kUnixEpochIn100Ns) / 10'000'000;
 }
 
+// The same times in nanoseconds from 1970.
+std::int64_t unixNanoseconds(LARGE_INTEGER time) {
+    constexpr std::int64_t kUnixEpochIn100Ns = 116444736000000000;
+    return time.QuadPart == 0 ? 0 : (time.QuadPart - kUnixEpochIn100Ns) * 100;
+}
+
 bool endsWithSeparator(std::wstring_view path) {
     return !path.empty() && (path.back() == L'\\' || path.back() == L'/');
 }
@@ -89,6 +95,8 @@ struct Lister {
         }
         entry.size = static_cast<std::int64_t>(info.EndOfFile.QuadPart);
         entry.modified = unixSeconds(info.LastWriteTime);
+        entry.modifiedNs = unixNanoseconds(info.LastWriteTime);
+        entry.changedNs = unixNanoseconds(info.ChangeTime);
         entry.identity =
             windowsFileIdentity(volume, static_cast<std::uint64_t>(info.FileId.QuadPart));
         entry.dataOffline = ((freshRead ? fresh : listed) & kDataElsewhere) != 0;

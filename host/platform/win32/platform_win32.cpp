@@ -48,6 +48,10 @@ bool makeFolders(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+void returnFreedMemory() {
+    HeapCompact(GetProcessHeap(), 0);
+}
+
 std::int64_t modifiedTime(const std::string& path) {
     // FILE_FLAG_BACKUP_SEMANTICS opens folders too, and the open follows links.
     HANDLE file = CreateFileW(toUtf16(path).c_str(), FILE_READ_ATTRIBUTES,

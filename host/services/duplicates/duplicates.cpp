@@ -1,11 +1,12 @@
 #include "duplicates.h"
 
 #include "../../path_argument.h"
+#include "../../platform/file_stamp.h"
 #include "../../platform/platform.h"
 #include "../../scan/digest_cache.h"
 #include "../../scan/digest_text.h"
 #include "../../scan/folder_walk.h"
-#include "../../scan/sized_file_collector.h"
+#include "../../scan/walk_progress.h"
 #include "../keep/keep.h"
 #include "hashing.h"
 
@@ -18,34 +19,80 @@ namespace {
 constexpr std::int64_t kDefaultMinSize = 1024 * 1024;
 constexpr std::int64_t kWalkProgressEvery = 500;
 
-// Takes the group's paths: with a million files, a second copy of them
-// would double what the reply costs.
-Value groupMap(DuplicateGroup&& group) {
-    ValueList files;
-    files.reserve(group.paths.size());
-    for (size_t i = 0; i < group.paths.size(); ++i) {
-        std::string& path = group.paths[i];
-        ValueMap file;
-        file.emplace("name", std::string(platform::lastComponent(path)));
-        file.emplace("path", std::move(path));
-        file.emplace("size", group.size);
-        file.emplace("modified", group.modified[i]);
-        files.push_back(std::move(file));
-    }
-    ValueMap map;
-    map.emplace("size", group.size);
-    map.emplace("hash", scan::digestText(group.sha256));
-    map.emplace("files", std::move(files));
-    map.emplace("wasted", group.wasted());
-    return map;
-}
+// The walk's visitor: each folder's files at or above the minimum size go
+// into the candidates at once (one lock a folder, none a file). Files whose
+// data is not on the disk are counted but left out, so they are never read.
+class CandidateCollector final : public scan::FolderVisitor {
+  public:
+    CandidateCollector(ServiceContext& context, std::int64_t minSize, const KeepRules& keep,
+                       unsigned workers, scan::DuplicateCandidates& candidates)
+        : m_context(context), m_progress(context, "dupes", kWalkProgressEvery, false),
+          m_minSize(minSize), m_keep(keep), m_live(platform::listedStampIsLive()),
+          m_batches(workers), m_candidates(candidates) {}
 
-// Largest "wasted" first; the rest of the order only makes equal ones
-// come out the same way every time.
-bool moreWastedFirst(const DuplicateGroup& left, const DuplicateGroup& right) {
-    if (left.wasted() != right.wasted()) return left.wasted() > right.wasted();
-    if (left.size != right.size) return left.size > right.size;
-    return platform::pathLess(left.paths.front(), right.paths.front());
+    void visit(unsigned worker, const scan::WalkedFolder& folder,
+               const platform::FolderListing& listing, std::vector<void*>&) override {
+        auto& batch = m_batches[worker];
+        batch.clear();
+        {
+            scan::WalkProgress::FolderPass pass(m_progress, folder.path, listing.files.size());
+            for (const auto& file : listing.files) {
+                if (m_context.cancelRequested()) break;
+                const std::string_view name = listing.name(file);
+                pass.seeFile(name, file.size);
+                if (file.size < m_minSize || file.dataOffline) continue;
+                if (!m_keep.empty() && m_keep.keeps(platform::joinPath(folder.path, name)))
+                    continue;
+                batch.push_back({name, file.size, file.identity, file.modifiedNs, file.changedNs,
+                                 m_live && file.changedNs != 0});
+            }
+        }
+        m_candidates.addFolder(folder.path, batch);
+    }
+
+    std::int64_t filesSeen() const { return m_progress.files(); }
+
+  private:
+    ServiceContext& m_context;
+    scan::WalkProgress m_progress;
+    std::int64_t m_minSize;
+    const KeepRules& m_keep;
+    bool m_live;
+    std::vector<std::vector<scan::CandidateFile>> m_batches;
+    scan::DuplicateCandidates& m_candidates;
+};
+
+// A group as the reply will show it, its files named in 8 bytes each.
+struct NamedGroup {
+    std::int64_t size = 0;
+    platform::Sha256 sha256{};
+    std::vector<std::uint64_t> names;
+    std::vector<std::int64_t> modified;
+};
+
+// Takes the group's lists: with a million files, nothing of them should be
+// held twice. A path below the root is shorter than the full one, and
+// often short enough to need no memory of its own.
+Value groupMap(const scan::DuplicateCandidates& candidates, std::string_view root,
+               NamedGroup&& group) {
+    ValueList paths;
+    paths.reserve(group.names.size());
+    for (const std::uint64_t name : group.names)
+        paths.emplace_back(candidates.pathBelow(name, root));
+    group.names = {};
+    ValueList modified;
+    modified.reserve(group.modified.size());
+    for (const std::int64_t time : group.modified)
+        modified.emplace_back(time);
+    group.modified = {};
+    const auto copies = static_cast<std::int64_t>(paths.size());
+    ValueMap map;
+    map.emplace("hash", scan::digestText(group.sha256));
+    map.emplace("modified", std::move(modified));
+    map.emplace("paths", std::move(paths));
+    map.emplace("size", group.size);
+    map.emplace("wasted", (copies - 1) * group.size);
+    return map;
 }
 
 } // namespace
@@ -61,14 +108,8 @@ ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
     const std::int64_t minSize = args.argInt("minSize", kDefaultMinSize);
     const unsigned threads = scan::scanThreads();
     const KeepRules keep = userKeepRules(args);
-    scan::SizedFileCollector collector(
-        context, {"dupes", kWalkProgressEvery, false}, minSize, keep, threads,
-        [](const std::string& folder, const platform::FolderListing& listing,
-           const platform::ListedEntry& file) {
-            return scan::DuplicateCandidate{platform::joinPath(folder, listing.name(file)),
-                                            file.size, file.identity, file.dataOffline};
-        },
-        [](std::vector<scan::DuplicateCandidate>&) {});
+    scan::DuplicateCandidates candidates;
+    CandidateCollector collector(context, minSize, keep, threads, candidates);
     scan::walkFolders(root, nullptr, platform::WalkRules::Filtered, context.cancelFlag(), threads,
                       collector);
 
@@ -85,29 +126,51 @@ ValueMap scanDuplicatesKeeping(ServiceContext& context, const Args& args,
     };
     std::vector<DuplicateGroup> groups;
     if (!context.cancelRequested()) {
-        auto buckets = scan::sizeBuckets(collector.takeAll());
+        const scan::SizeBuckets buckets = scan::sizeBuckets(candidates);
         std::optional<scan::DigestCache> cache;
-        if (!cacheFile.empty() && !buckets.empty()) cache.emplace(cacheFile);
-        groups = matchBuckets(std::move(buckets), threads, context.cancelFlag(), bucketDone,
+        if (!cacheFile.empty() && !buckets.buckets.empty()) cache.emplace(cacheFile);
+        groups = matchBuckets(candidates, buckets, threads, context.cancelFlag(), bucketDone,
                               cache ? &*cache : nullptr);
         // A cache that cannot be written costs the next scan time, never
         // this one its answer.
         if (cache) cache->save();
     }
-    std::sort(groups.begin(), groups.end(), moreWastedFirst);
+    // Largest "wasted" first; the rest of the order only makes equal ones
+    // come out the same way every time.
+    std::sort(groups.begin(), groups.end(), [&](const auto& left, const auto& right) {
+        if (left.wasted() != right.wasted()) return left.wasted() > right.wasted();
+        if (left.size != right.size) return left.size > right.size;
+        return platform::pathLess(candidates.path(left.files.front()),
+                                  candidates.path(right.files.front()));
+    });
 
+    // Only the names stay while the reply is built, and each group's are
+    // let go as soon as its paths are made.
     std::int64_t wasted = 0;
-    ValueList groupMaps;
-    groupMaps.reserve(groups.size());
+    std::vector<NamedGroup> named;
+    named.reserve(groups.size());
     for (auto& group : groups) {
         wasted += group.wasted();
-        groupMaps.push_back(groupMap(std::move(group)));
+        NamedGroup next{group.size, group.sha256, {}, std::move(group.modified)};
+        next.names.reserve(group.files.size());
+        for (const std::uint32_t file : group.files)
+            next.names.push_back(candidates.nameRef(file));
+        group.files = {};
+        named.push_back(std::move(next));
     }
     groups = {};
+    candidates.dropFacts();
+    platform::returnFreedMemory();
+    ValueList groupMaps;
+    groupMaps.reserve(named.size());
+    for (auto& group : named)
+        groupMaps.push_back(groupMap(candidates, root, std::move(group)));
+    named = {};
     context.emitProgress("dupes", "", static_cast<std::uint64_t>(collector.filesSeen()),
                          static_cast<std::uint64_t>(wasted), true);
     ValueMap result;
     result.emplace("groups", std::move(groupMaps));
+    result.emplace("root", root);
     result.emplace("scanned", collector.filesSeen());
     result.emplace("wasted", wasted);
     result.emplace("cancelled", context.cancelRequested());

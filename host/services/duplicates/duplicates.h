@@ -10,9 +10,15 @@
 // read again only when its identity, size or change times differ from the
 // ones its digests were kept with), "exclude". The walk is the filtered walk
 // of the large files scan, and leaves out what the keep-list keeps.
-// Result: "groups" (each {"size", "hash", "files": [{"path", "name", "size",
-// "modified"}] in path order, "wasted": (copies - 1) x size}, largest
-// "wasted" first), "scanned" (files the walk visited), "wasted" (the sum),
+// Result: "root" (the folder walked, as the scan formed it), "groups" (each
+// {"size": one copy's bytes, "hash": the SHA-256 of the content in hex,
+// "paths": the copies' paths below "root" in path order, each to be joined
+// to it with platform::joinPath ("a/b.txt"), "modified": each copy's
+// last-write time in whole seconds since 1970 (0 unknown), in the order of
+// "paths", "wasted": (copies - 1) x size}, largest "wasted" first; a copy's
+// name and size are its path's last component and the group's size; a
+// million copies cost about 100 bytes each), "scanned" (files the walk
+// visited), "wasted" (the sum),
 // "cancelled" and "keepProblems". Progress: task "dupes", every 500th file while walking,
 // then after each size bucket (count buckets done, bytes wasted so far),
 // then one forced record (files seen, wasted).

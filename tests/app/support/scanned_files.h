@@ -16,20 +16,36 @@ class ScannedFiles {
   public:
     QString path(const QString& relative) const { return m_root.filePath(relative); }
 
-    // Writes `size` bytes modified at `modified` (seconds since 1970) and
-    // returns the file's map as the host sends it, in JSON.
-    QByteArray write(const QString& relative, qint64 size, qint64 modified = 1'700'000'000) {
+    // One copy of a duplicate group as the host lists it: its path and its
+    // modification time.
+    struct Copy {
+        QString path;
+        qint64 modified = 0;
+    };
+
+    // Writes `size` bytes modified at `modified` (seconds since 1970).
+    Copy write(const QString& relative, qint64 size, qint64 modified = 1'700'000'000) {
         const QString file = path(relative);
         QDir().mkpath(QFileInfo(file).path());
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly)) return {};
-        out.write(QByteArray(size, 'x'));
-        out.close();
-        setModified(relative, modified);
-        return QStringLiteral(R"({"path": "%1", "name": "%2", "size": %3, "modified": %4})")
-            .arg(file, QFileInfo(file).fileName())
-            .arg(size)
-            .arg(modified)
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(QByteArray(size, 'x'));
+            out.close();
+            setModified(relative, modified);
+        }
+        return {file, modified};
+    }
+
+    // A group's copies as the host sends them, in JSON: the "paths" and
+    // "modified" members of the group's map.
+    static QByteArray copies(const QList<Copy>& files) {
+        QStringList paths, times;
+        for (const Copy& file : files) {
+            paths << QStringLiteral("\"%1\"").arg(file.path);
+            times << QString::number(file.modified);
+        }
+        return QStringLiteral(R"("paths": [%1], "modified": [%2])")
+            .arg(paths.join(u", "), times.join(u", "))
             .toUtf8();
     }
 

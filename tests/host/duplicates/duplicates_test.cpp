@@ -24,14 +24,15 @@ ValueMap scan(ScanHarness& harness, const TempTree& tree, std::int64_t minSize =
                        ValueMap{{"root", tree.text()}, {"minSize", minSize}, {"useCache", false}});
 }
 
-// Each group as the paths of its files, relative to the tree.
+// Each group as the paths of its files below the tree, which the reply
+// names as its root.
 std::vector<std::vector<std::string>> groupPaths(const ValueMap& result, const TempTree& tree) {
+    EXPECT_EQ(textOf(Value(result), "root"), tree.text());
     std::vector<std::vector<std::string>> groups;
-    const std::string root = platform::joinPath(tree.text(), "");
     for (const auto& group : listOf(result, "groups")) {
         groups.emplace_back();
-        for (const auto& file : listOf(group, "files"))
-            groups.back().push_back(textOf(file, "path").substr(root.size()));
+        for (const auto& path : listOf(group, "paths"))
+            groups.back().push_back(path.as<std::string>());
     }
     return groups;
 }
@@ -83,11 +84,13 @@ TEST(DuplicatesTest, ThreeCopiesGiveOneGroupInPathOrderWithTheirDigest) {
     EXPECT_EQ(numberOf(group, "size"), size);
     EXPECT_EQ(numberOf(group, "wasted"), 2 * size);
     EXPECT_EQ(numberOf(result, "wasted"), 2 * size);
-    const Value& first = listOf(group, "files").front();
-    EXPECT_EQ(textOf(first, "name"), "copy.bin");
-    EXPECT_EQ(numberOf(first, "size"), size);
-    EXPECT_GT(numberOf(first, "modified"), 0);
-    EXPECT_EQ(std::get<ValueMap>(first.storage()).size(), 4u); // no "isDir", no "ext"
+    // Per copy only its path and time: its name and size are the path's and
+    // the group's.
+    const auto& modified = listOf(group, "modified");
+    ASSERT_EQ(modified.size(), 3u);
+    for (const auto& time : modified)
+        EXPECT_GT(time.as<std::int64_t>(), 0);
+    EXPECT_EQ(std::get<ValueMap>(group.storage()).size(), 5u);
 }
 
 TEST(DuplicatesTest, EqualSizeAndPrefixWithADifferentLastByteIsNoGroup) {
@@ -159,6 +162,7 @@ TEST(DuplicatesTest, NothingLargeEnoughGivesAnEmptyAnswer) {
     tree.file("b.bin", 100);
     ScanHarness harness;
     EXPECT_EQ(scan(harness, tree), (ValueMap{{"groups", ValueList{}},
+                                             {"root", tree.text()},
                                              {"scanned", std::int64_t{2}},
                                              {"wasted", std::int64_t{0}},
                                              {"keepProblems", ValueList{}},
@@ -229,10 +233,10 @@ TEST(DuplicatesTest, CancelMidHashKeepsTheGroupsFormedSortedAndTrue) {
     EXPECT_LT(groups.size(), static_cast<size_t>(pairs));
     std::int64_t previous = INT64_MAX, total = 0;
     for (const auto& group : groups) {
-        const auto files = listOf(group, "files");
-        ASSERT_EQ(files.size(), 2u);
-        EXPECT_EQ(textOf(files[0], "name").substr(0, textOf(files[0], "name").size() - 1),
-                  textOf(files[1], "name").substr(0, textOf(files[1], "name").size() - 1));
+        const auto paths = listOf(group, "paths");
+        ASSERT_EQ(paths.size(), 2u);
+        const std::string first = paths[0].as<std::string>(), second = paths[1].as<std::string>();
+        EXPECT_EQ(first.substr(0, first.size() - 1), second.substr(0, second.size() - 1));
         EXPECT_LE(numberOf(group, "wasted"), previous);
         previous = numberOf(group, "wasted");
         total += previous;

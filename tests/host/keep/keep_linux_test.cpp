@@ -1,6 +1,7 @@
 #include "../junk/junk_fixture_linux.h"
 #include "../linux/env_override.h"
 #include "../scan_harness.h"
+#include "host/platform/folder_listing.h"
 #include "host/services/deletion/delete_items.h"
 #include "host/services/duplicates/duplicates.h"
 #include "host/services/junk/junk_scan.h"
@@ -45,8 +46,9 @@ std::vector<std::string> itemNames(const ValueMap& result) {
 std::vector<std::string> groupPaths(const ValueMap& result) {
     std::vector<std::string> paths;
     for (const auto& group : listOf(result, "groups"))
-        for (const auto& file : listOf(group, "files"))
-            paths.push_back(textOf(file, "path"));
+        for (const auto& path : listOf(group, "paths"))
+            paths.push_back(
+                platform::joinPath(textOf(Value(result), "root"), path.as<std::string>()));
     return paths;
 }
 

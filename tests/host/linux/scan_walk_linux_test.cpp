@@ -117,7 +117,7 @@ TEST(ScanWalkLinuxTest, WhatTheUserMayNotReadIsPassedOver) {
         const ValueMap dupes = scanDupes(root, 70'000);
         const auto& groups = listOf(dupes, "groups");
         return counts(scanLarge(root), dupes, analyze(root)) + "; copies " +
-               std::to_string(groups.empty() ? 0 : listOf(groups.front(), "files").size());
+               std::to_string(groups.empty() ? 0 : listOf(groups.front(), "paths").size());
     });
     ::chmod(tree.text("closed").c_str(), 0755);
     EXPECT_EQ(seen, "large 3, dupes 3 in 1 groups, disk 3 files 240000 bytes; copies 2");

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace orvane::host;
-using scan::DuplicateCandidate;
+using scan::CandidateFile;
+using scan::DuplicateCandidates;
 
 namespace {
 
@@ -18,46 +19,98 @@ std::string at(const char* relative) {
     return path;
 }
 
-DuplicateCandidate file(const char* relative, std::int64_t size, std::uint64_t index) {
-    return DuplicateCandidate{at(relative), size, platform::FileIdentity{1, index, false}, false};
+struct Listed {
+    const char* relative;
+    std::int64_t size;
+    std::uint64_t index;
+    bool otherNames = false;
+    std::uint64_t volume = 1;
+};
+
+// The candidates as a walk would add them, folder by folder.
+void addAll(DuplicateCandidates& candidates, std::initializer_list<Listed> files) {
+    for (const Listed& file : files) {
+        const std::string_view relative = file.relative;
+        const size_t slash = relative.rfind('/');
+        const std::string folder = slash == std::string_view::npos
+                                       ? "root"
+                                       : at(std::string(relative.substr(0, slash)).c_str());
+        const std::string_view name =
+            slash == std::string_view::npos ? relative : relative.substr(slash + 1);
+        const CandidateFile listed{name,
+                                   file.size,
+                                   platform::FileIdentity{file.volume, file.index, file.otherNames},
+                                   1'600'000'000'000'000'000 +
+                                       static_cast<std::int64_t>(file.index),
+                                   1'600'000'001'000'000'000,
+                                   true};
+        candidates.addFolder(folder, std::span(&listed, 1));
+    }
 }
 
-DuplicateCandidate name(const char* relative, std::int64_t size, std::uint64_t index) {
-    return DuplicateCandidate{at(relative), size, platform::FileIdentity{1, index, true}, false};
+// Each bucket as its size and its files' paths.
+std::vector<std::pair<std::int64_t, std::vector<std::string>>>
+bucketsOf(std::initializer_list<Listed> files) {
+    DuplicateCandidates candidates;
+    addAll(candidates, files);
+    const auto buckets = scan::sizeBuckets(candidates);
+    std::vector<std::pair<std::int64_t, std::vector<std::string>>> out;
+    for (const auto& bucket : buckets.buckets) {
+        out.emplace_back(bucket.size, std::vector<std::string>{});
+        for (const std::uint32_t file : buckets.filesOf(bucket))
+            out.back().second.push_back(candidates.path(file));
+    }
+    return out;
 }
+
+using Buckets = std::vector<std::pair<std::int64_t, std::vector<std::string>>>;
 
 TEST(DuplicateStagesTest, SizeBucketsHoldTwoOrMoreFilesLargestSizeFirstInPathOrder) {
-    const auto buckets =
-        scan::sizeBuckets({file("z", 10, 1), file("alone", 99, 2), file("b/y", 10, 3),
-                           file("a/x", 10, 4), file("p", 20, 5), file("q", 20, 6)});
-    ASSERT_EQ(buckets.size(), 2u);
-    EXPECT_EQ(buckets[0].size, 20);
-    EXPECT_EQ(buckets[0].paths, (std::vector<std::string>{at("p"), at("q")}));
-    EXPECT_EQ(buckets[1].size, 10);
-    EXPECT_EQ(buckets[1].paths, (std::vector<std::string>{at("a/x"), at("b/y"), at("z")}));
+    EXPECT_EQ(bucketsOf({{"z", 10, 1},
+                         {"alone", 99, 2},
+                         {"b/y", 10, 3},
+                         {"a/x", 10, 4},
+                         {"p", 20, 5},
+                         {"q", 20, 6}}),
+              (Buckets{{20, {at("p"), at("q")}}, {10, {at("a/x"), at("b/y"), at("z")}}}));
 }
 
 TEST(DuplicateStagesTest, NamesOfOneFileCountOnceUnderTheFirstInPathOrder) {
     // Three names of file 7 and one other file: two distinct files.
-    const auto buckets = scan::sizeBuckets({name("m/link", 10, 7), name("c/original", 10, 7),
-                                            file("d/copy", 10, 8), name("x", 10, 7)});
-    ASSERT_EQ(buckets.size(), 1u);
-    EXPECT_EQ(buckets[0].paths, (std::vector<std::string>{at("c/original"), at("d/copy")}));
+    EXPECT_EQ(bucketsOf({{"m/link", 10, 7, true},
+                         {"c/original", 10, 7, true},
+                         {"d/copy", 10, 8},
+                         {"x", 10, 7, true}}),
+              (Buckets{{10, {at("c/original"), at("d/copy")}}}));
     // Two names of one file alone are no bucket at all.
-    EXPECT_TRUE(scan::sizeBuckets({name("a", 10, 7), name("b", 10, 7)}).empty());
+    EXPECT_TRUE(bucketsOf({{"a", 10, 7, true}, {"b", 10, 7, true}}).empty());
     // The same index on another volume is another file.
-    auto elsewhere = name("b", 10, 7);
-    elsewhere.identity.volume = 2;
-    EXPECT_EQ(scan::sizeBuckets({name("a", 10, 7), elsewhere}).size(), 1u);
+    EXPECT_EQ(bucketsOf({{"a", 10, 7, true}, {"b", 10, 7, true, 2}}).size(), 1u);
 }
 
-TEST(DuplicateStagesTest, FilesWhoseDataIsElsewhereAreLeftOut) {
-    auto placeholder = file("cloud", 10, 3);
-    placeholder.dataOffline = true;
-    EXPECT_TRUE(scan::sizeBuckets({file("local", 10, 1), placeholder}).empty());
-    const auto buckets = scan::sizeBuckets({file("a", 10, 1), placeholder, file("b", 10, 2)});
-    ASSERT_EQ(buckets.size(), 1u);
-    EXPECT_EQ(buckets[0].paths, (std::vector<std::string>{at("a"), at("b")}));
+// A million files cost a folder number and a name each: what names a file
+// outlives the rest of what was known of it.
+TEST(DuplicateStagesTest, CandidatesKeepPathsStampsAndNamesCompactly) {
+    DuplicateCandidates candidates;
+    addAll(candidates, {{"a/b/one.bin", 10, 1}, {"two.bin", 20, 2, true}});
+    ASSERT_EQ(candidates.count(), 2u);
+    EXPECT_EQ(candidates.path(0), at("a/b/one.bin"));
+    EXPECT_EQ(candidates.name(0), "one.bin");
+    EXPECT_EQ(candidates.folder(0), at("a/b"));
+    EXPECT_EQ(candidates.size(1), 20);
+    EXPECT_FALSE(candidates.identity(0).mayHaveOtherNames);
+    EXPECT_TRUE(candidates.identity(1).mayHaveOtherNames);
+    EXPECT_EQ(candidates.stamp(1), (platform::FileStamp{1, 2, 20, 1'600'000'000'000'000'002,
+                                                        1'600'000'001'000'000'000}));
+    EXPECT_EQ(candidates.modifiedSeconds(1), 1'600'000'000);
+    candidates.setStamp(1, std::nullopt);
+    EXPECT_FALSE(candidates.stamp(1));
+    const std::uint64_t one = candidates.nameRef(0), two = candidates.nameRef(1);
+    candidates.dropFacts();
+    EXPECT_EQ(candidates.pathOf(one), at("a/b/one.bin"));
+    EXPECT_EQ(candidates.pathBelow(one, "root"),
+              platform::joinPath(platform::joinPath("a", "b"), "one.bin"));
+    EXPECT_EQ(candidates.pathBelow(two, "root"), "two.bin");
 }
 
 TEST(DuplicateStagesTest, DigestGroupsKeepTheMembersOrderAndDropTheUnhashed) {

@@ -64,7 +64,7 @@ TEST(ScanWalkWin32Test, AFileLockedAgainstReadingDropsOutOfItsGroup) {
     const ValueMap result = scanDupes(tree.text());
     CloseHandle(lock);
     ASSERT_EQ(listOf(result, "groups").size(), 1u);
-    EXPECT_EQ(listOf(listOf(result, "groups").front(), "files").size(), 2u);
+    EXPECT_EQ(listOf(listOf(result, "groups").front(), "paths").size(), 2u);
     EXPECT_EQ(numberOf(Value(result), "scanned"), 3);
 }
 

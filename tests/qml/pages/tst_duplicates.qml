@@ -23,6 +23,12 @@ Item {
 
         property int run: 0
 
+        // A group as the host sends it: the copies' paths and times.
+        function group(size, wasted, hash, files) {
+            return { size: size, wasted: wasted, hash: hash,
+                     paths: files.map(f => f.path), modified: files.map(f => f.modified) };
+        }
+
         // Three groups of real files, made afresh for each test: "photo" with
         // copies modified at 100, 300 and 200 (one in "keep"), "video" with two
         // copies and a short hash, "notes" with two copies, none in "keep".
@@ -37,9 +43,9 @@ Item {
                 keep: Disk.path(at("keep")),
                 photo: photo.map(f => f.path), video: video.map(f => f.path), notes: notes.map(f => f.path),
                 reply: { groups: [
-                    { size: 50, wasted: 50, hash: "0123abcd", files: video },
-                    { size: 30, wasted: 60, hash: "f".repeat(52) + "0123456789ab", files: photo },
-                    { size: 20, wasted: 20, hash: "9".repeat(64), files: notes },
+                    group(50, 50, "0123abcd", video),
+                    group(30, 60, "f".repeat(52) + "0123456789ab", photo),
+                    group(20, 20, "9".repeat(64), notes),
                 ] }
             };
         }
