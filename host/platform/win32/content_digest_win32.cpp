@@ -1,4 +1,5 @@
 #include "../content_digest.h"
+#include "handle_stamp.h"
 #include "text.h"
 
 #include <windows.h>
@@ -85,24 +86,8 @@ FileReader::FileReader(const std::string& path) : m_state(std::make_unique<State
 FileReader::~FileReader() = default;
 
 std::optional<FileStamp> FileReader::stamp() const {
-    // FILETIME counts 100 ns from 1601; the stamp counts ns from 1970.
-    constexpr std::int64_t kUnixEpochIn100Ns = 116444736000000000;
-    const auto nanoseconds = [](LARGE_INTEGER time) {
-        return time.QuadPart == 0 ? 0 : (time.QuadPart - kUnixEpochIn100Ns) * 100;
-    };
-    BY_HANDLE_FILE_INFORMATION info{};
-    FILE_BASIC_INFO times{};
-    if (!isOpen() || !GetFileInformationByHandle(m_state->file, &info) ||
-        !GetFileInformationByHandleEx(m_state->file, FileBasicInfo, &times, sizeof times))
-        return std::nullopt;
-    FileStamp stamp;
-    stamp.volume = info.dwVolumeSerialNumber;
-    stamp.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    stamp.size = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                           info.nFileSizeLow);
-    stamp.modifiedNs = nanoseconds(times.LastWriteTime);
-    stamp.changedNs = nanoseconds(times.ChangeTime);
-    return stamp;
+    if (!isOpen()) return std::nullopt;
+    return stampOfHandle(m_state->file);
 }
 
 bool FileReader::isOpen() const {

@@ -1,5 +1,6 @@
 #include "../file_stamp.h"
 #include "../folder_listing.h"
+#include "handle_stamp.h"
 #include "text.h"
 #include "unique_handle.h"
 
@@ -19,17 +20,11 @@ std::int64_t nanoseconds(LARGE_INTEGER time) {
 
 } // namespace
 
-std::optional<FileStamp> fileStamp(const std::string& path) {
-    // FILE_FLAG_OPEN_REPARSE_POINT: a link is stamped as itself, then refused.
-    const UniqueHandle file(
-        CreateFileW(toUtf16(path).c_str(), FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file) return std::nullopt;
+std::optional<FileStamp> stampOfHandle(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info{};
     FILE_BASIC_INFO times{};
-    if (!GetFileInformationByHandle(file.get(), &info) ||
-        !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &times, sizeof times) ||
+    if (!GetFileInformationByHandle(file, &info) ||
+        !GetFileInformationByHandleEx(file, FileBasicInfo, &times, sizeof times) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return std::nullopt;
     FileStamp stamp;
@@ -40,6 +35,16 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
     stamp.modifiedNs = nanoseconds(times.LastWriteTime);
     stamp.changedNs = nanoseconds(times.ChangeTime);
     return stamp;
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link is stamped as itself, then refused.
+    const UniqueHandle file(
+        CreateFileW(toUtf16(path).c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return std::nullopt;
+    return stampOfHandle(file.get());
 }
 
 bool listedStampIsLive() {
