@@ -65,6 +65,15 @@ Settings SettingsNotifier::load() {
     return read;
 }
 
+// One preference changed: the new value is shown and stored at once.
+template <typename T>
+void SettingsNotifier::change(T Settings::*field, T value, const QString& key) {
+    Settings next = m_state;
+    next.*field = value;
+    setState(next);
+    m_store.setValue(key, QVariant::fromValue(value));
+}
+
 void SettingsNotifier::setThemeMode(ThemeMode::Value mode) {
     Settings next = m_state;
     next.themeMode = mode;
@@ -73,73 +82,44 @@ void SettingsNotifier::setThemeMode(ThemeMode::Value mode) {
 }
 
 void SettingsNotifier::setToTrash(bool toTrash) {
-    Settings next = m_state;
-    next.toTrash = toTrash;
-    setState(next);
-    m_store.setValue(kToTrash, toTrash);
+    change(&Settings::toTrash, toTrash, kToTrash);
 }
 
 void SettingsNotifier::setKeepInTrash(bool keep) {
-    Settings next = m_state;
-    next.keepInTrash = keep;
-    setState(next);
-    m_store.setValue(kKeepInTrash, keep);
+    change(&Settings::keepInTrash, keep, kKeepInTrash);
 }
 
 void SettingsNotifier::setConfirmDeletes(bool confirm) {
-    Settings next = m_state;
-    next.confirmDeletes = confirm;
-    setState(next);
-    m_store.setValue(kConfirmDeletes, confirm);
+    change(&Settings::confirmDeletes, confirm, kConfirmDeletes);
 }
 
 void SettingsNotifier::setLargeMin(qint64 bytes) {
-    Settings next = m_state;
-    next.largeMinBytes = bytes;
-    setState(next);
-    m_store.setValue(kLargeMinBytes, bytes);
+    change(&Settings::largeMinBytes, bytes, kLargeMinBytes);
 }
 
 void SettingsNotifier::setCheckUpdates(bool check) {
-    Settings next = m_state;
-    next.checkUpdates = check;
-    setState(next);
-    m_store.setValue(kCheckUpdates, check);
+    change(&Settings::checkUpdates, check, kCheckUpdates);
 }
 
 void SettingsNotifier::setKeepDigests(bool keep) {
-    Settings next = m_state;
-    next.keepDigests = keep;
-    setState(next);
-    m_store.setValue(kKeepDigests, keep);
+    change(&Settings::keepDigests, keep, kKeepDigests);
 }
 
 void SettingsNotifier::setTempAgeDays(int days) {
-    Settings next = m_state;
-    next.tempAgeDays = ageDays(days);
-    setState(next);
-    m_store.setValue(kTempAgeDays, next.tempAgeDays);
+    change(&Settings::tempAgeDays, ageDays(days), kTempAgeDays);
 }
 
 void SettingsNotifier::setTrashAgeOn(bool on) {
-    Settings next = m_state;
-    next.trashAgeOn = on;
-    setState(next);
-    m_store.setValue(kTrashAgeOn, on);
+    change(&Settings::trashAgeOn, on, kTrashAgeOn);
 }
 
 void SettingsNotifier::setTrashAgeDays(int days) {
-    Settings next = m_state;
-    next.trashAgeDays = ageDays(days);
-    setState(next);
-    m_store.setValue(kTrashAgeDays, next.trashAgeDays);
+    change(&Settings::trashAgeDays, ageDays(days), kTrashAgeDays);
 }
 
 void SettingsNotifier::setDownloadsAgeDays(int days) {
-    Settings next = m_state;
-    next.downloadsAgeDays = ageDays(days, Settings::kLeastDownloadsAgeDays);
-    setState(next);
-    m_store.setValue(kDownloadsAgeDays, next.downloadsAgeDays);
+    change(&Settings::downloadsAgeDays, ageDays(days, Settings::kLeastDownloadsAgeDays),
+           kDownloadsAgeDays);
 }
 
 void SettingsNotifier::recordFreed(qint64 bytes) {

@@ -98,6 +98,7 @@ class SettingsNotifier : public QObject {
   private:
     Settings load();
     void setState(const Settings& next);
+    template <typename T> void change(T Settings::*field, T value, const QString& key);
 
     QSettings m_store{QStringLiteral("Orvane"), QStringLiteral("Orvane")};
     Settings m_state;
